@@ -1,0 +1,31 @@
+# Unit tests, the content check, and one test for each whole-game script.
+
+include(GoogleTest)
+
+function(add_tests name)
+  add_objects(${name}_objects ${ARGN} PRECOMPILE src/platform/Platform.h <gtest/gtest.h>)
+  target_include_directories(${name}_objects PRIVATE tests tools)
+  target_compile_definitions(${name}_objects PRIVATE SOURCE_FOLDER="${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name}_objects PUBLIC PkgConfig::BACKENDS PkgConfig::YAML GTest::gmock GTest::gtest)
+  add_executable(${name})
+  target_link_libraries(${name} PRIVATE ${name}_objects platform GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+endfunction()
+
+add_tests(platform_tests FROM tests/platform)
+add_tests(game_tests FROM tests EXCEPT "/tests/platform/")
+target_link_libraries(game_tests PRIVATE game baker player)
+
+add_test(NAME content.check
+  COMMAND bake --check --cache ${BAKE_CACHE} ${PROJECT_SOURCE_DIR}/content ${PROJECT_BINARY_DIR}/content)
+
+file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.playtest)
+foreach(scenario ${scenarios})
+  get_filename_component(name ${scenario} NAME_WE)
+  file(STRINGS ${scenario} shots REGEX "^shot ")
+  set(picture --no-render)
+  if(shots)
+    set(picture)
+  endif()
+  add_test(NAME scenario.${name} COMMAND playtest --seed 1 ${picture} ${scenario})
+endforeach()
