@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/render/DrawList.h"
+
+namespace platform {
+
+class Camera;
+class Material;
+class Mesh;
+
+/// One mesh in one place.
+struct MeshDraw {
+    Mesh* Shape = nullptr;
+    /// Null for plain toon shading.
+    const Material* Look = nullptr;
+    Mat4 Transform;
+    Color Tint;
+    int SortingOrder = 0;
+    bool Backdrop = false;
+};
+
+/// What one camera, or the screen, is about to draw. Opaque meshes of sorting order 0 come first; everything else
+/// follows by sorting order, then from far to near, then in the order it was added.
+class RenderQueue {
+public:
+    /// Null in the screen's pass, where a world unit is a logical pixel from the bottom left.
+    const Camera* GetCamera() const { return _camera; }
+    /// The camera's axes in the world, for what faces it.
+    Vec3 ViewRight() const { return Vec3(_eye[0]); }
+    Vec3 ViewUp() const { return Vec3(_eye[1]); }
+    Vec3 ViewForward() const { return Vec3(_eye[2]); }
+    Vec3 ViewPosition() const { return Vec3(_eye[3]); }
+
+    /// The list to add one owner's flat shapes to, until this is called again.
+    DrawList& AddDrawList(int sortingOrder, Vec3 position);
+    /// Does nothing if the mesh is out of sight.
+    void AddMesh(MeshDraw draw);
+    /// Draws a material over the camera's whole picture, last.
+    void AddFullScreenPass(const Material& material) { _passes.push_back(&material); }
+
+    // For the renderer.
+
+    struct Item {
+        MeshDraw Solid;
+        float Distance = 0;
+        /// Without a mesh: its batches in the draw list.
+        size_t FirstBatch = 0;
+        size_t EndBatch = 0;
+    };
+
+    /// Asks every drawable that the camera sees, and sorts what they give.
+    void Collect(const Camera* camera);
+    std::span<const Item> Opaque() const { return _opaque; }
+    std::span<const Item> Sorted() const { return _sorted; }
+    std::span<const Material* const> Passes() const { return _passes; }
+    const DrawList& Shapes() const { return _shapes; }
+    const Mat4& ViewProjection() const { return _viewProjection; }
+
+private:
+    void Begin(const Camera* camera);
+    void Sort();
+    void CloseSection();
+    bool Sees(Bounds bounds, bool bent) const;
+    float OpacityNearCamera(const Bounds& bounds) const;
+
+    const Camera* _camera = nullptr;
+    Mat4 _eye;
+    Mat4 _viewProjection;
+    std::array<Vec4, 6> _planes;
+    Vec2 _curve;
+    bool _fadeNearCamera = false;
+    DrawList _shapes;
+    std::optional<size_t> _openSection;
+    std::vector<Item> _opaque;
+    std::vector<Item> _sorted;
+    std::vector<const Material*> _passes;
+};
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/render/Texture.h"
+
+namespace platform {
+
+/// A picture that a camera or a video draws into. Without a graphics device it stays black.
+class RenderTexture final : public Texture {
+public:
+    RenderTexture(int width, int height, bool smoothEdges = true);
+
+    Bitmap ReadPixels() override;
+    unsigned Upload() override;
+    /// Fills it with pixels of its own size.
+    void Fill(Bitmap pixels);
+    bool SmoothEdges() const { return _smoothEdges; }
+
+    // For the renderer, which draws between these two.
+    void BeginDrawing();
+    void EndDrawing();
+    /// Stretches the picture over the window.
+    void Present(glm::ivec2 windowSize);
+
+private:
+    void Allocate();
+
+    bool _smoothEdges;
+    GpuObject _framebuffer;
+    GpuObject _depth;
+    GpuObject _sampledFramebuffer;
+    GpuObject _sampledColor;
+
+    PLATFORM_ASSET(RenderTexture, Texture, ())
+};
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/render/Drawable.h"
+
+namespace platform {
+
+/// Something in the world that cameras draw: a mesh, a sprite, particles, a line.
+class Renderer : public Drawable {
+public:
+    /// Shared with canvases; higher is drawn later.
+    int SortingOrder = 0;
+    /// Part of the sky: neither bent nor fogged, and tinted with it.
+    bool Backdrop = false;
+
+    PLATFORM_COMPONENT(Renderer, Drawable, (SortingOrder, Backdrop))
+};
+
+}  // namespace platform

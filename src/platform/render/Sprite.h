@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/render/Texture.h"
+
+namespace platform {
+
+/// A rectangle of a texture, with a pivot and a nine-slice border.
+class Sprite final : public Asset {
+public:
+    /// In logical pixels.
+    Vec2 Size;
+    Rect Uv{0, 0, 1, 1};
+    /// Left, bottom, right, top, in logical pixels.
+    Vec4 Border;
+    /// From the bottom left, 0..1.
+    Vec2 Pivot{0.5f, 0.5f};
+    float PixelsPerUnit = 100;
+
+    Sprite() = default;
+    explicit Sprite(std::shared_ptr<const AssetPtr<Texture>> sheet) : _sheet(std::move(sheet)) {}
+    /// A sprite of a whole texture.
+    static AssetPtr<Sprite> Of(const AssetPtr<Texture>& texture);
+
+    /// Null while its atlas is on its way.
+    Texture* GetTexture() const { return _sheet ? _sheet->Get() : nullptr; }
+    /// Its rectangle in world units, around its pivot.
+    Rect LocalRect() const;
+
+private:
+    std::shared_ptr<const AssetPtr<Texture>> _sheet;
+
+    PLATFORM_ASSET(Sprite, Asset, ())
+};
+
+}  // namespace platform
