@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/view/LoadingView.h"
+
+namespace platform {
+class CanvasGroup;
+}
+
+/// A loading view that covers the screen with one animation and uncovers it with another.
+class VideoWipeTransition : public LoadingView {
+public:
+    Ref<Node> Spinner;
+    Ref<platform::CanvasGroup> CanvasGroup;
+
+    void OnShowStart(const Payload& payload) override;
+    void OnShowComplete() override;
+    void OnHideStart() override;
+    void WipeInComplete() { OnShowComplete(); }
+    void WipeOutComplete() { OnHideComplete(); }
+
+private:
+    Ref<Node> _wipeIn;
+    Ref<Node> _wipeOut;
+
+    PLATFORM_COMPONENT(VideoWipeTransition, LoadingView, (Spinner, CanvasGroup))
+};
