@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/Game.h"
+
+struct DifficultySaveData;
+struct HideoutSaveData;
+struct InventorySaveData;
+struct RewardsSaveData;
+namespace Lumo::Game::Missions {
+struct MissionSaveData;
+}
+namespace Lumo::Game::Stats {
+struct ProfileStatsSaveData;
+}
+
+/// One player's progress.
+struct PlayerProfile {
+    int ProfileID = 0;
+    bool Created = false;
+    /// The content key of the chosen picture.
+    std::optional<std::string> ProfileAvatarPath;
+    std::optional<std::string> Name;
+    bool ExampleData = false;
+    int TutorialStep = 0;
+    std::optional<std::string> VersionNumberCreatedWith;
+
+    // Each of these has a file of its own, and is null until its service has saved.
+    std::shared_ptr<::InventorySaveData> InventorySaveData;
+    std::shared_ptr<Lumo::Game::Stats::ProfileStatsSaveData> ProfileStatsSaveData;
+    std::shared_ptr<Lumo::Game::Missions::MissionSaveData> MissionSaveData;
+    std::shared_ptr<::RewardsSaveData> RewardsSaveData;
+    std::shared_ptr<::HideoutSaveData> HideoutSaveData;
+    std::shared_ptr<::DifficultySaveData> DifficultySaveData;
+
+    void SerializeSaveData(const Path& profileFolder) const;
+    void DeserializeSaveData(const Path& profileFolder);
+
+    PLATFORM_RECORD(PlayerProfile, (ProfileID, Created, ProfileAvatarPath, Name, ExampleData, TutorialStep, VersionNumberCreatedWith))
+};
