@@ -188,7 +188,7 @@ private:
     std::vector<float> _lanes;
     int _currentLane = kCenterLane;
     float _xTarget = 0;
-    TweenHandle _failedLaneChangeTween;
+    Tween _failedLaneChangeTween;
 
     float _yTarget = 0;
     /// The downward step per frame.

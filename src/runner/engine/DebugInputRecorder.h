@@ -2,6 +2,7 @@
 
 #include "progression/missions/Mission.h"
 #include "runner/actors/RunningCharacterInput.h"
+#include "services/content/GameCharacter.h"
 
 /// One swipe, superpower use or continue of a recorded run.
 struct DebugInputRecord {

@@ -201,7 +201,7 @@ private:
     void ChangeSkyboxTint(Color color, bool animate);
     void ChangeObjectTint(Color color, bool animate);
     void ChangeSkyboxColor(Color top, Color bottom);
-    void ChangeTint(const char* name, TweenHandle& tween, Color color, bool animate);
+    void ChangeTint(const char* name, Tween& tween, Color color, bool animate);
 
     // TrackManagerRebuilds.cpp
     void RefreshTrackSegments(TrackLayers layer, bool clearTrack, int amountOfEmptyTilesToSpawn,
@@ -276,8 +276,8 @@ private:
     size_t _currentLocationIndex = 0;
     Ref<Node> _setDressing;
     Ref<Node> _skyline;
-    TweenHandle _skyboxTintTween;
-    TweenHandle _objColourTween;
+    Tween _skyboxTintTween;
+    Tween _objColourTween;
     bool _enteredSubLocation = false;
 
     bool _isTutorial = false;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "runner/track/TrackSegmentPool.h"
 #include "services/content/AssetData.h"
 
-class TrackSegmentPool;
 namespace platform {
 class Sequence;
 }
@@ -27,14 +27,19 @@ public:
     std::string OutroPowerupCompletedSignal;
     std::string OutroBossDimissedSignal;
     std::string OutroCompleteSignal;
-    AssetPtr<TrackSegmentPool> BossEasyTrackPattern;
-    AssetPtr<TrackSegmentPool> BossMediumTrackPattern;
-    AssetPtr<TrackSegmentPool> BossHardTrackPattern;
-    AssetPtr<TrackSegmentPool> BossCompleteTrackPattern;
+    TrackSegmentPool BossEasyTrackPattern;
+    TrackSegmentPool BossMediumTrackPattern;
+    TrackSegmentPool BossHardTrackPattern;
+    TrackSegmentPool BossCompleteTrackPattern;
 
     ::AssetType AssetType() const override { return ::AssetType::Boss; }
     /// Refills its four track patterns.
     void SetupBoss();
 
-    PLATFORM_ASSET(BossData, AssetData, (Boss, BossMissionIcon, Villain, BossIntroMusic, BossLevelMusic, BossCompleteMusic, BossExitSFX, BossTitle, BossIntroBackground, IntroAnimation, IntroCompleteSignal, OutroAnimation, OutroPowerupStartedSignal, OutroPowerupCompletedSignal, OutroBossDimissedSignal, OutroCompleteSignal, BossEasyTrackPattern, BossMediumTrackPattern, BossHardTrackPattern, BossCompleteTrackPattern))
+    PLATFORM_ASSET(BossData, AssetData,
+                   (Boss, BossMissionIcon, Villain, BossIntroMusic, BossLevelMusic, BossCompleteMusic, BossExitSFX,
+                    BossTitle, BossIntroBackground, IntroAnimation, IntroCompleteSignal, OutroAnimation,
+                    OutroPowerupStartedSignal, OutroPowerupCompletedSignal, OutroBossDimissedSignal,
+                    OutroCompleteSignal, BossEasyTrackPattern, BossMediumTrackPattern, BossHardTrackPattern,
+                    BossCompleteTrackPattern))
 };
