@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// Operations on UTF-8 text. Broken bytes become the replacement character.
+class Unicode {
+public:
+    static std::u32string Decode(std::string_view text);
+    static std::string Encode(std::u32string_view text);
+    /// `locale` is a code such as "tr", for the languages that have rules of their own.
+    static std::string ToUpper(std::string_view text, const std::string& locale = {});
+    static std::string ToLower(std::string_view text, const std::string& locale = {});
+};
+
+}  // namespace platform
