@@ -35,6 +35,8 @@ public:
     void OnPointerExit(const PointerEvent& pointer) override;
 
 private:
+    void SwapSprite(const AssetPtr<Sprite>& sprite);
+
     std::optional<int> _pressedBy;
     bool _pointerInside = false;
 
