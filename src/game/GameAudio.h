@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/Game.h"
+
+class BaseActor;
+class CharacterAudioData;
+namespace platform {
+class AudioClip;
+}
+
+/// Gives a run its music and sound effects. It acts only when it is called, or when the running actor does something.
+class GameAudio : public Component {
+public:
+    /// The hero's sounds, or for a while a vehicle's.
+    void Setup(AssetPtr<CharacterAudioData> characterAudioData);
+    void RegisterActor(Ref<BaseActor> actor);
+    void UnRegisterActor(Ref<BaseActor> actor);
+
+    // Music.
+    void IntroStarted();
+    void LocationChangedAsync(const AssetReference& music, float delay);
+    void Respawn(const AssetReference& music) { LocationChangedAsync(music, 0); }
+    void BossIntro(const AssetReference& music);
+    void BossStarted(const AssetReference& music);
+    void BossComplete(const AssetReference& music);
+    void SaveMePopup();
+    void MissionCompletePopup();
+    void RunCompletePopup();
+
+    // Effects.
+    void StartVehicleSection();
+    void EndVehicle();
+    void CollectStar();
+    void CollectPowerup(bool forceCheer);
+    void CollectPowerupComplete(bool forceCheer);
+    void EnteredLocationPortal();
+    void ObstacleDestroyed();
+    void HitObstacle();
+    void PlayGenericSFX(const AssetReference& sound);
+
+private:
+    void OnDestroy() override;
+    void BGChannel_OnAudioComplete(const std::string& clipName);
+    Routine LoadMusicLoop();
+    Routine ChangeMusic(AssetReference music, float delay);
+    Routine PlayVehicleIdle(AssetReference idle);
+
+    void Jump();
+    void Land();
+    void Slide();
+    void ChangeLanes(float lane);
+    void PowerupStarted();
+    void PlayNextCheer();
+
+    AssetPtr<CharacterAudioData> _characterAudioData;
+    Ref<BaseActor> _actor;
+    double _timeSinceLastCollectedStar = 0;
+    AssetPtr<AudioClip> _musicLoop;
+    AssetPtr<AudioClip> _vehicleIdle;
+    RoutineHandle _vehicleIdleLoad;
+    std::string _clipToResetLevelMusic;
+    size_t _characterCheerSFX = 0;
+
+    PLATFORM_COMPONENT(GameAudio, Component, ())
+};

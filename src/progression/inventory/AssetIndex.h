@@ -1,0 +1,26 @@
+#pragma once
+
+#include "services/content/AssetData.h"
+
+class BossData;
+class CharacterData;
+class HideoutItemData;
+class LocationData;
+class VehicleData;
+
+template <class T>
+using AssetList = std::vector<AssetPtr<T>>;
+
+/// Asset records by key and by kind, in the order they were added. A key keeps its first record.
+struct AssetIndex {
+    AssetList<AssetData> All;
+    AssetList<BossData> Bosses;
+    AssetList<CharacterData> Characters;
+    AssetList<HideoutItemData> HideoutItems;
+    AssetList<LocationData> Locations;
+    AssetList<VehicleData> Vehicles;
+
+    /// False if there is no record, or its key is there already.
+    bool Add(const AssetPtr<AssetData>& asset);
+    AssetPtr<AssetData> Find(std::string_view key) const;
+};
