@@ -1,0 +1,47 @@
+#include "bake/Formats.h"
+
+#include "bake/data/DataBaker.h"
+#include "bake/image/ImageBaker.h"
+#include "bake/model/ModelBaker.h"
+#include "bake/sound/SoundBaker.h"
+
+namespace bake {
+namespace {
+
+// Whatever may hold or show a model changes with the way that models are built and drawn.
+constexpr int kModelVersion = 1;
+
+constexpr Format kFormats[] = {
+    {"scene.yaml", 1, false, BakeScene},
+    {"template.yaml", 1, false, BakeTemplate},
+    {"record.yaml", 1, false, BakeRecord},
+    {"csv", 1, false, BakeCopySheet},
+    {"font.yaml", 1, false, BakeFont},
+    {"model.yaml", kModelVersion, true, BakeModel},
+    {"picture.yaml", kModelVersion, true, BakePicture},
+    {"svg", kModelVersion, true, BakeSprite},
+    {"png", 1, false, BakeSprite},
+    {"texture.svg", kModelVersion, true, BakeTexture},
+    {"texture.png", 1, false, BakeTexture},
+    {"streaming", kModelVersion, true, BakeStreamedFile},
+    {"abc", 1, false, BakeTune},
+    {"sound.yaml", 1, false, BakeSoundRecipe},
+    {"ogg", 1, false, BakeRecording},
+    {"glb", 1, false, BakeAsItIs},
+    {"ttf", 1, false, BakeAsItIs},
+    {"mp4", 1, false, BakeAsItIs},
+    {"webm", 1, false, BakeAsItIs},
+    {"txt", 1, false, BakeAsItIs},
+    {"json", 1, false, BakeAsItIs},
+};
+
+}  // namespace
+
+const Format* FindFormat(std::string_view name) {
+    for (const Format& format : kFormats) {
+        if (format.name == name) return &format;
+    }
+    return nullptr;
+}
+
+}  // namespace bake

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "bake/core/Sources.h"
+#include "bake/image/Pixels.h"
+#include "bake/model/Model.h"
+
+namespace bake {
+
+/// How a model is seen in a picture.
+struct Framing {
+    glm::ivec2 size{256};
+    float yaw = 25;
+    float pitch = 12;
+    float outline = 4;
+    int cell = 0;
+    /// World units in view about the focus; 0 fits the model.
+    float height = 0;
+    glm::vec3 focus{0};
+};
+
+Pixels DrawModel(Model model, const Framing& framing, const Sources& sources);
+/// Draws an authored picture.
+Pixels DrawPicture(const Source& source, const Sources& sources);
+
+}  // namespace bake
