@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "platform/core/Files.h"
 #include "platform/core/Routine.h"
@@ -47,7 +48,7 @@ public:
     void Remove(const std::string& name);
     /// Empty if the pack is not on the device.
     Path PathOf(const std::string& name) const;
-    /// Asks the user; the downloads that wait go on if allowed, and are cancelled if not.
+    /// Asks the user; the downloads that wait go on if allowed, and are dropped if not.
     void RequestToUseMobileData(Callback<bool> answered);
 
     // The catalogue's view of them.
@@ -66,7 +67,7 @@ private:
 
     Routine RunDownload(std::string name, Callback<const AssetPackInfo&> statusChanged);
 
-    std::map<std::string, Path> _registered;
+    std::set<std::string> _registered;
     std::map<std::string, Transfer> _transfers;
     bool _mobileDataAllowed = false;
 };

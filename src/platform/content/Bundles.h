@@ -21,8 +21,6 @@ public:
     static Bundles& Get() { return Runtime::Get<Bundles>(); }
     Bundles();
 
-    /// The folder that a bundle's files are relative to; empty if it is not on the device.
-    Path FolderOf(const std::string& bundle) const;
     /// The bytes still to be fetched before everything under a key can load.
     int64_t DownloadSize(std::string_view key) const;
     Pending<BundleDownload> Download(std::string_view key);
@@ -31,16 +29,14 @@ public:
 
     /// The addresses of the catalogues that list bundles unknown here.
     Pending<std::vector<std::string>> CheckForUpdates();
-    /// Takes in those bundles. The result is the error, if there was one.
-    Pending<std::string> Update(std::vector<std::string> catalogues);
+    /// Takes in the new bundles of one of those. The result is the error, if there was one.
+    Pending<std::string> Update(const std::string& catalogue);
 
 private:
     std::vector<std::string> MissingUnder(std::string_view key) const;
-    void AddNewBundles(const std::string& catalogueText);
+    bool AddNewBundles(const std::string& catalogueText);
     void Locate(const std::string& bundle);
-    Routine RunDownload(std::vector<std::string> bundles, Pending<BundleDownload> result);
-    Routine RunCheck(Pending<std::vector<std::string>> result);
-    Routine RunUpdate(std::vector<std::string> catalogues, Pending<std::string> result);
+    Routine RunDownload(std::vector<std::string> bundles, int64_t bytes, Pending<BundleDownload> result);
 };
 
 }  // namespace platform

@@ -122,6 +122,7 @@ private:
     static float ConvertLinearToDecibels(float val);
 
     std::vector<Record> _queuedAudio;
+    bool _startingQueued = false;
     /// One for each source that has played.
     std::vector<Record> _playingAudio;
     AudioMixerGroup _audioMixer;

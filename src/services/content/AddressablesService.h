@@ -6,6 +6,10 @@
 #include "platform/content/ResourceLocation.h"
 #include "services/StartTask.h"
 
+namespace platform {
+class SpriteAtlas;
+}
+
 namespace Brackenloft::AddressableManagement {
 
 /// How the locations of several keys combine.
@@ -16,7 +20,7 @@ enum class MergeMode { UseFirst, Union, Intersection };
 class AddressablesService : public AbstractService {
 public:
     using Locations = std::vector<ResourceLocation>;
-    using AtlasHandles = std::vector<Pending<AnyAssetPtr>>;
+    using AtlasHandles = std::vector<Pending<AssetPtr<SpriteAtlas>>>;
     using SceneHandle = Pending<Ref<Scene>>;
 
     int atlasRequestCount = 0;
@@ -27,25 +31,24 @@ public:
     void Setup() override;
     /// Calls back once the catalogue is ready, or has failed to be.
     void Init(Callback<> callback);
-    static void Log(std::string_view text);
 
     // Assets.
 
     /// An unknown key is no error.
     template <class T>
     Pending<AssetPtr<T>> LoadAssetAsync(std::string key) {
-        Log("Load Asset Async " + key);
+        Log::Info("Load Asset Async {}", key);
         return Pending<AssetPtr<T>>::Later([key] { return Assets::TryLoad<T>(key); });
     }
     template <class T>
     AssetPtr<T> LoadAsset(const std::string& key) {
-        Log("Load Asset Async " + key);
+        Log::Info("Load Asset Async {}", key);
         return Assets::Load<T>(key);
     }
     /// Everything of that type under a key. If some of it fails to load, the result is empty.
     template <class T>
     Pending<std::vector<AssetPtr<T>>> LoadAssetsAsync(std::string key, Callback<AssetPtr<T>> callback = {}) {
-        Log("Load Assets Async " + key);
+        Log::Info("Load Assets Async {}", key);
         return Pending<std::vector<AssetPtr<T>>>::Later([key, callback] {
             std::vector<AssetPtr<T>> assets;
             for (const AnyAssetPtr& asset : LoadAll(key, TypeName<T>())) callback(assets.emplace_back(asset.As<T>()));
@@ -91,7 +94,7 @@ public:
     /// Completes at once, with false, for a scene that this service has no record of.
     Pending<bool> UnloadSceneAsync(std::string sceneName);
     int AtlasRequestCount() const { return atlasRequestCount; }
-    void RequestAtlas(std::string atlasName, Callback<AnyAssetPtr> callback);
+    void RequestAtlas(std::string atlasName, Callback<AssetPtr<SpriteAtlas>> callback);
 
     // Downloads.
 
@@ -127,7 +130,7 @@ private:
     Task<AtlasHandles> LoadSceneDependencies(std::string sceneName);
     Task<Ref<Scene>> LoadSceneTask(std::string sceneName, SceneMode mode, Callback<float> progressCallback, Callback<Ref<Scene>> callback);
     Task<bool> UnloadScene(std::string sceneName);
-    Routine ServeAtlasRequest(std::string atlasName, Callback<AnyAssetPtr> callback);
+    Routine ServeAtlasRequest(std::string atlasName, Callback<AssetPtr<SpriteAtlas>> callback);
     void AddHandle(const std::string& sceneName, SceneHandle handle);
     std::optional<SceneHandle> TryRemoveHandle(const std::string& sceneName);
     void ReleaseHandle(const std::string& sceneName);

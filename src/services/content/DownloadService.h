@@ -34,6 +34,9 @@ private:
     void HandleStoreLoaded();
     Routine LoadAllCachedItems();
     Task<Records> LoadCachedItems(Pack pack);
+    /// Throws if the pack gives none.
+    static Task<Records> LoadRecords(Pack pack);
+    static Routine AddToInventoryQuietly(Pack pack);
     Routine CheckCatalogForUpdates();
     Routine CheckIfAllPurchasesOnDisk();
     void List(const Pack& pack);

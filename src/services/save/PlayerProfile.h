@@ -34,6 +34,8 @@ struct PlayerProfile {
 
     void SerializeSaveData(const Path& profileFolder) const;
     void DeserializeSaveData(const Path& profileFolder);
+    /// Whether any of the record files in that folder is worth keeping.
+    static bool HasSaveData(const Path& profileFolder);
 
     PLATFORM_RECORD(PlayerProfile, (ProfileID, Created, ProfileAvatarPath, Name, ExampleData, TutorialStep, VersionNumberCreatedWith))
 };

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/OggDecoder.h"
+
+namespace platform {
+
+/// One clip on its way to the open sound device, decoded a little ahead of what is heard.
+class AudioVoice {
+public:
+    AudioVoice(AssetPtr<AudioClip> clip, double fromSeconds, bool loop);
+    ~AudioVoice();
+    AudioVoice(const AudioVoice&) = delete;
+
+    /// Call it every frame. Nothing is heard before the first call.
+    void Update(float gain, float pitch, bool paused);
+
+private:
+    /// Together, enough to outlast the longest frame.
+    static constexpr int kBufferCount = 8;
+    static constexpr int kBufferFrames = 8192;
+
+    void Refill();
+
+    AssetPtr<AudioClip> _clip;
+    OggDecoder _decoder;
+    bool _loop;
+    bool _decodedAll = false;
+    unsigned _source = 0;
+    std::array<unsigned, kBufferCount> _buffers{};
+    std::vector<unsigned> _freeBuffers;
+};
+
+}  // namespace platform

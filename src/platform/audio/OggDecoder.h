@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+struct stb_vorbis;
+
+namespace platform {
+
+/// Reads samples out of an Ogg Vorbis file in memory, which must outlive it.
+class OggDecoder {
+public:
+    explicit OggDecoder(std::string_view bytes);
+    ~OggDecoder();
+    OggDecoder(const OggDecoder&) = delete;
+
+    /// The rest may be used only if this holds.
+    bool Valid() const { return _file && (_channels == 1 || _channels == 2) && _rate > 0 && _frames > 0; }
+    int Channels() const { return _channels; }
+    int Rate() const { return _rate; }
+    double Seconds() const { return static_cast<double>(_frames) / _rate; }
+
+    void Seek(double seconds);
+    /// Fills `samples`, interleaved, and returns how many it wrote: fewer only at the end of a sound that does not loop.
+    size_t Read(std::span<int16_t> samples, bool loop);
+
+private:
+    stb_vorbis* _file;
+    int _channels = 0;
+    int _rate = 0;
+    unsigned _frames = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,103 @@
+#include "platform/net/HttpListener.h"
+
+#include <httplib.h>
+
+#include "platform/core/Check.h"
+#include "platform/core/Log.h"
+
+namespace platform {
+namespace {
+
+constexpr auto kPollInterval = std::chrono::milliseconds(1);
+constexpr size_t kThreadCount = 4;
+constexpr size_t kMaxRequestBytes = 1 << 20;
+constexpr int kInternalError = 500;
+constexpr int kUnavailable = 503;
+
+}  // namespace
+
+struct HttpListener::Server {
+    httplib::Server Http;
+    std::thread Thread;
+    std::atomic<bool> Stopping = false;
+    std::atomic<bool> Ended = false;
+
+    void Answer(const Handler& handler, const httplib::Request& request, httplib::Response& response) const {
+        const auto exchange = std::make_shared<HttpExchange>();
+        exchange->Method = request.method;
+        exchange->Path = request.path;
+        exchange->Query.insert(request.params.begin(), request.params.end());
+        try {
+            handler(exchange);
+        } catch (...) {
+            LogCurrentException("an HTTP request");
+            response.status = kInternalError;
+            return;
+        }
+
+        while (!exchange->Sent && !Stopping) std::this_thread::sleep_for(kPollInterval);
+        response.status = exchange->Sent ? exchange->Status : kUnavailable;
+        if (response.status == kUnavailable) return;
+        for (const auto& [name, value] : exchange->Headers) response.set_header(name, value);
+        if (!exchange->ContentType.empty()) response.set_header("Content-Type", exchange->ContentType);
+        response.body = exchange->Body;
+    }
+};
+
+HttpListener::HttpListener(Handler handler) : _handler(std::move(handler)) {}
+
+HttpListener::~HttpListener() {
+    Stop();
+}
+
+bool HttpListener::Start(const std::string& address, int port) {
+    Stop();
+    auto server = std::make_unique<Server>();
+    httplib::Server& http = server->Http;
+    const auto answer = [this, &server = *server](const httplib::Request& request, httplib::Response& response) {
+        server.Answer(_handler, request, response);
+    };
+    http.Get(".*", answer).Post(".*", answer);
+    http.new_task_queue = [] { return new httplib::ThreadPool(kThreadCount); };
+    http.set_payload_max_length(kMaxRequestBytes);
+    // A connection that is kept open would hold up `Stop`.
+    http.set_keep_alive_max_count(1);
+    http.set_keep_alive_timeout(1);
+    // The default lets a second program share the port unnoticed.
+    http.set_socket_options([](int socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+    });
+
+    const int bound = port == 0 ? http.bind_to_any_port(address) : http.bind_to_port(address, port) ? port : -1;
+    if (bound < 0) {
+        Log::Error("Cannot listen on {}:{}", address, port);
+        return false;
+    }
+    server->Thread = std::thread([&server = *server] {
+        server.Http.listen_after_bind();
+        server.Ended = true;
+    });
+    // The server ignores a stop that comes before it runs.
+    while (!http.is_running() && !server->Ended) std::this_thread::sleep_for(kPollInterval);
+    _server = std::move(server);
+    _port = bound;
+    return true;
+}
+
+void HttpListener::Stop() {
+    if (!_server) return;
+    _server->Stopping = true;
+    _server->Http.stop();
+    _server->Thread.join();
+    _server.reset();
+}
+
+std::string HttpListener::HostAddress() {
+    char name[NI_MAXHOST] = {};
+    std::vector<std::string> addresses;
+    if (gethostname(name, sizeof(name) - 1) == 0) httplib::hosted_at(name, addresses);
+    return addresses.empty() ? "127.0.0.1" : addresses.front();
+}
+
+}  // namespace platform

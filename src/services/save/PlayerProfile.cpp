@@ -1,0 +1,41 @@
+#include "services/save/PlayerProfile.h"
+
+#include "progression/hideout/HideoutSaveData.h"
+#include "progression/inventory/InventorySaveData.h"
+#include "progression/missions/MissionSaveData.h"
+#include "progression/rewards/RewardsSaveData.h"
+#include "progression/stats/ProfileStatsSaveData.h"
+#include "runner/track/DifficultySaveData.h"
+#include "services/save/SaveFile.h"
+
+namespace {
+
+template <class Profile, class Visitor>
+void ForEachRecord(Profile& profile, const Path& folder, Visitor visit) {
+    visit(profile.InventorySaveData, folder / "InventorySaveData.json");
+    visit(profile.ProfileStatsSaveData, folder / "ProfileStatsSaveData.json");
+    visit(profile.MissionSaveData, folder / "MissionSaveData.json");
+    visit(profile.RewardsSaveData, folder / "RewardsSaveData.json");
+    visit(profile.HideoutSaveData, folder / "HideoutSaveData.json");
+    visit(profile.DifficultySaveData, folder / "DifficultySaveData.json");
+}
+
+}  // namespace
+
+void PlayerProfile::SerializeSaveData(const Path& profileFolder) const {
+    ForEachRecord(*this, profileFolder, [](const auto& record, const Path& file) {
+        SaveFile::Write(file, ToJson(record, {.OmitZeros = true}));
+    });
+}
+
+void PlayerProfile::DeserializeSaveData(const Path& profileFolder) {
+    Log::Info("Deserializing data");
+    ForEachRecord(*this, profileFolder, []<class T>(std::shared_ptr<T>& record, const Path& file) { record = SaveFile::Read<T>(file); });
+}
+
+bool PlayerProfile::HasSaveData(const Path& profileFolder) {
+    const PlayerProfile any;
+    bool found = false;
+    ForEachRecord(any, profileFolder, [&](const auto&, const Path& file) { found |= SaveFile::HoldsData(file); });
+    return found;
+}
