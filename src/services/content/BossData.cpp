@@ -1,9 +1,8 @@
 #include "services/content/BossData.h"
 
-#include "runner/track/TrackSegmentPool.h"
-
 void BossData::SetupBoss() {
-    for (const auto& pool : {BossEasyTrackPattern, BossMediumTrackPattern, BossHardTrackPattern, BossCompleteTrackPattern}) {
-        pool->Setup();
-    }
+    BossEasyTrackPattern.Setup();
+    BossMediumTrackPattern.Setup();
+    BossHardTrackPattern.Setup();
+    BossCompleteTrackPattern.Setup();
 }
