@@ -23,6 +23,7 @@ public:
 
 private:
     void Allocate();
+    void BindPicture();
 
     bool _smoothEdges;
     GpuObject _framebuffer;

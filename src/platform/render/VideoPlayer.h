@@ -28,6 +28,8 @@ public:
     void OnDisable() override { Stop(); }
 
 private:
+    void ShowPicture();
+
     std::unique_ptr<VideoDecoder> _decoder;
     double _time = 0;
 

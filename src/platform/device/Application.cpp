@@ -1,0 +1,51 @@
+#include "platform/device/Application.h"
+
+#include <thread>
+
+#include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
+#include "platform/device/Window.h"
+#include "platform/render/Graphics.h"
+
+namespace platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<float>;
+
+constexpr int kDefaultFrameRate = 30;
+/// Smooth edges are given up once late frames outnumber punctual ones by this many.
+constexpr int kLateFramesAllowed = 20;
+
+Clock::duration FrameLength() {
+    const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : kDefaultFrameRate;
+    return std::chrono::duration_cast<Clock::duration>(Duration(1.0f / rate));
+}
+
+}  // namespace
+
+int Application::Run(Window& window) {
+    Runtime::On(Phase::Render, [] { Graphics::DrawFrame(); });
+    Graphics::SetSmoothEdges(true);
+    int lateFrames = 0;
+
+    Clock::time_point due = Clock::now();
+    Clock::time_point previous = due - FrameLength();
+    for (window.PumpEvents(); !Runtime::QuitRequest(); window.PumpEvents()) {
+        if (!window.Minimised()) {
+            Runtime::Step(Duration(due - previous).count());
+            const bool late = Clock::now() - due > FrameLength();
+            lateFrames = std::max(lateFrames + (late ? 1 : -1), 0);
+            if (lateFrames > kLateFramesAllowed) Graphics::SetSmoothEdges(false);
+            window.Present();
+        }
+        // Frames are timed by when they were due, so that the jitter of sleeping never reaches the game.
+        previous = due;
+        due = std::max(due + FrameLength(), Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+    Runtime::NotifyQuit();
+    return *Runtime::QuitRequest();
+}
+
+}  // namespace platform

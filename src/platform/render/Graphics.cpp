@@ -1,0 +1,157 @@
+#include "platform/render/Graphics.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/core/Runtime.h"
+#include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/gl/Painter.h"
+
+namespace platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr float kLeastRenderScale = 0.25f;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// Keeps `target` at a size, making a new one when that changes.
+RenderTexture& Fit(std::unique_ptr<RenderTexture>& target, glm::ivec2 size, bool smooth) {
+    if (!target || glm::ivec2(target->Size()) != size || target->SmoothEdges() != smooth) {
+        target = std::make_unique<RenderTexture>(size.x, size.y, smooth);
+    }
+    return *target;
+}
+
+/// Puts the cameras' pictures and the screen's together.
+class Compositor : public System {
+public:
+    Painter Brush;
+    FrameStats LastFrame;
+    std::optional<bool> SmoothEdges;
+    float RenderScale = 1;
+    std::unique_ptr<RenderTexture> Frame;
+
+    void DrawScreen(RenderTexture& target, float scale) {
+        std::vector<Ref<Camera>> cameras = Camera::All();
+        std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->Depth; });
+        for (const Ref<Camera>& camera : cameras) camera->Render();
+        std::erase_if(cameras, [](const Ref<Camera>& camera) { return static_cast<bool>(camera->Target); });
+
+        std::vector<Ref<Camera>> bases = cameras;
+        std::erase_if(bases, [](const Ref<Camera>& camera) { return camera->RenderType != CameraRenderType::Base; });
+        // A camera that fills the picture hides all that came before it.
+        const auto first = std::ranges::find_if(bases.rbegin(), bases.rend(), [](const Ref<Camera>& camera) {
+            return camera->Background != CameraBackground::Keep;
+        });
+        target.BeginDrawing();
+        if (first == bases.rend()) {
+            Brush.Clear(Color::Black());
+        } else {
+            bases.erase(bases.begin(), first.base() - 1);
+        }
+
+        for (const Ref<Camera>& camera : bases) DrawStack(*camera, target, camera->AllowDynamicResolution ? scale : 1);
+        if (bases.empty()) {
+            for (const Ref<Camera>& overlay : cameras) Brush.Paint(overlay.Get(), target.Size(), false);
+        }
+        Brush.Paint(nullptr, target.Size(), false);
+        target.EndDrawing();
+    }
+
+    /// `target` is the current one, before and after.
+    void DrawStack(const Camera& camera, RenderTexture& target, float scale) {
+        if (scale < 1 && camera.Background != CameraBackground::Keep) {
+            RenderTexture& small = Fit(_scaled, glm::max(target.Size() * scale, 1.0f), target.SmoothEdges());
+            small.BeginDrawing();
+            Brush.Paint(&camera, small.Size(), true);
+            small.EndDrawing();
+            target.BeginDrawing();
+            Brush.Cover(small);
+        } else {
+            Brush.Paint(&camera, target.Size(), true);
+        }
+        for (const Ref<Camera>& overlay : camera.Stack) {
+            if (!overlay || !overlay->ActiveAndEnabled() || overlay->RenderType != CameraRenderType::Overlay) continue;
+            Brush.Paint(overlay.Get(), target.Size(), false);
+        }
+    }
+
+private:
+    std::unique_ptr<RenderTexture> _scaled;
+};
+
+Compositor& TheCompositor() { return Runtime::Get<Compositor>(); }
+
+}  // namespace
+
+bool Graphics::Available() { return GpuObject::DevicePresent(); }
+
+std::string Graphics::DeviceName() {
+    return Available() ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : "None";
+}
+
+bool Graphics::IsSoftware() {
+    const std::string name = DeviceName();
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
+void Graphics::DrawFrame() {
+    if (!Available()) return;
+    Compositor& compositor = TheCompositor();
+    if (!compositor.SmoothEdges) compositor.SmoothEdges = !IsSoftware();
+
+    const Clock::time_point start = Clock::now();
+    compositor.Brush.Stats = {};
+    compositor.DrawScreen(Fit(compositor.Frame, Screen::WindowSize(), *compositor.SmoothEdges), compositor.RenderScale);
+    compositor.LastFrame = compositor.Brush.Stats;
+    compositor.LastFrame.CpuMilliseconds = MillisecondsSince(start);
+    glFinish();
+    compositor.LastFrame.GpuMilliseconds = MillisecondsSince(start);
+}
+
+void Graphics::Present() {
+    if (Available() && TheCompositor().Frame) TheCompositor().Frame->Present(Screen::WindowSize());
+}
+
+FrameStats Graphics::LastFrame() { return TheCompositor().LastFrame; }
+
+Bitmap Graphics::CaptureScreen(int scale) {
+    const glm::ivec2 size = Screen::WindowSize() * std::max(scale, 1);
+    RenderTexture target(size.x, size.y);
+    if (Available()) TheCompositor().DrawScreen(target, 1);
+    return target.ReadPixels();
+}
+
+Bitmap Graphics::Capture(const Camera& camera, int width, int height) {
+    RenderTexture target(width, height);
+    DrawCamera(camera, target);
+    return target.ReadPixels();
+}
+
+void Graphics::DrawCamera(const Camera& camera, RenderTexture& target) {
+    if (!Available()) return;
+    target.BeginDrawing();
+    if (camera.Background == CameraBackground::Keep) TheCompositor().Brush.Clear(Color::Clear());
+    TheCompositor().DrawStack(camera, target, 1);
+    target.EndDrawing();
+}
+
+void Graphics::DrawOver(RenderTexture& target, const Material& material) {
+    if (!Available()) return;
+    target.BeginDrawing();
+    TheCompositor().Brush.Cover(material);
+    target.EndDrawing();
+}
+
+void Graphics::SetSmoothEdges(bool smooth) { TheCompositor().SmoothEdges = smooth; }
+
+float Graphics::RenderScale() { return TheCompositor().RenderScale; }
+
+void Graphics::SetRenderScale(float scale) { TheCompositor().RenderScale = std::clamp(scale, kLeastRenderScale, 1.0f); }
+
+}  // namespace platform

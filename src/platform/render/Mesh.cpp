@@ -1,0 +1,37 @@
+#include "platform/render/Mesh.h"
+
+#include "platform/content/Assets.h"
+#include "platform/content/Catalogue.h"
+#include "platform/render/gl/Attribute.h"
+
+namespace platform {
+namespace {
+
+AnyAssetPtr LoadMesh(const CatalogueEntry& entry) { return Mesh::Decode(Files::Read(entry.FullPath()).value_or("")); }
+
+const AssetLoader kLoader("mesh", TypeName<Mesh>(), &LoadMesh);
+
+}  // namespace
+
+Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices)
+    : _vertices(std::move(vertices)), _indices(std::move(indices)) {
+    if (!_vertices.empty()) _bounds = {_vertices[0].Position, _vertices[0].Position};
+    for (const MeshVertex& vertex : _vertices) _bounds.Include(vertex.Position);
+}
+
+void Mesh::Bind() {
+    if (_array) return glBindVertexArray(_array.Name());
+
+    _array = GpuObject(GpuObject::Kind::VertexArray);
+    _vertexBuffer = GpuObject(GpuObject::Kind::Buffer);
+    _indexBuffer = GpuObject(GpuObject::Kind::Buffer);
+    glBindVertexArray(_array.Name());
+    FillBuffer<MeshVertex>(GL_ARRAY_BUFFER, _vertexBuffer, _vertices, GL_STATIC_DRAW);
+    FillBuffer<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, _indices, GL_STATIC_DRAW);
+    FloatAttribute<MeshVertex>(kPosition, 3, offsetof(MeshVertex, Position));
+    FloatAttribute<MeshVertex>(kUv, 2, offsetof(MeshVertex, Uv));
+    ByteAttribute<MeshVertex>(kColor, offsetof(MeshVertex, Rgba));
+    FloatAttribute<MeshVertex>(kNormal, 3, offsetof(MeshVertex, Normal));
+}
+
+}  // namespace platform

@@ -1,0 +1,115 @@
+#include "platform/render/RenderQueue.h"
+
+#include <glm/gtc/matrix_access.hpp>
+
+#include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/RoadBend.h"
+
+namespace platform {
+namespace {
+
+constexpr float kScreenDepth = 10000;
+/// This far beyond the end of the fog, everything has sunk out of sight.
+constexpr float kSunkDistance = 18;
+/// A fading mesh is solid while its far side is this far ahead of the camera, and gone at that distance.
+constexpr float kSolidDistance = 6;
+constexpr float kGoneDistance = 3;
+
+}  // namespace
+
+void RenderQueue::Collect(const Camera* camera) {
+    Begin(camera);
+    for (Drawable* drawable : Drawable::All()) {
+        const bool seen = drawable->DrawsOnScreen() ? !camera
+                                                    : camera && camera->CullingMask.Has(drawable->GetNode().Layer());
+        if (seen) drawable->Submit(*this);
+    }
+    CloseSection();
+    Sort();
+}
+
+void RenderQueue::Begin(const Camera* camera) {
+    _camera = camera;
+    if (camera) {
+        _eye = Compose(camera->GetNode().Position(), camera->GetNode().Rotation(), Vec3(1));
+        _viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
+    } else {
+        _eye = Mat4(1);
+        _viewProjection = glm::orthoLH_NO(0.0f, Screen::Size().x, 0.0f, Screen::Size().y, -kScreenDepth, kScreenDepth);
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        _planes[axis * 2] = glm::row(_viewProjection, 3) + glm::row(_viewProjection, axis);
+        _planes[axis * 2 + 1] = glm::row(_viewProjection, 3) - glm::row(_viewProjection, axis);
+    }
+    _curve = ShaderValues::Global().GetVector("_Curve");
+    _fadeNearCamera = ShaderValues::Global().GetFloat("_UseDither") > 0;
+    _shapes.Reset(_viewProjection);
+    _opaque.clear();
+    _sorted.clear();
+    _passes.clear();
+}
+
+void RenderQueue::Sort() {
+    // Near things first spares the pixels behind them; equal meshes stay together so that they become one draw.
+    std::unordered_map<const Mesh*, float> nearest;
+    for (const Item& item : _opaque) {
+        float& distance = nearest.try_emplace(item.Solid.Shape, item.Distance).first->second;
+        distance = std::min(distance, item.Distance);
+    }
+    for (Item& item : _opaque) item.Distance = nearest[item.Solid.Shape];
+    std::ranges::stable_sort(_opaque, {}, [](const Item& item) {
+        return std::tuple(item.Distance, item.Solid.Shape, item.Solid.Look);
+    });
+    std::ranges::stable_sort(_sorted, {},
+                             [](const Item& item) { return std::pair(item.Solid.SortingOrder, -item.Distance); });
+}
+
+void RenderQueue::CloseSection() {
+    if (_openSection) _sorted[*_openSection].EndBatch = _shapes.Batches().size();
+    _openSection.reset();
+}
+
+DrawList& RenderQueue::AddDrawList(int sortingOrder, Vec3 position) {
+    CloseSection();
+    _openSection = _sorted.size();
+    Item& item = _sorted.emplace_back();
+    item.Solid.SortingOrder = sortingOrder;
+    item.Distance = _camera ? glm::dot(position - ViewPosition(), ViewForward()) : 0;
+    item.FirstBatch = _shapes.BeginSection();
+    return _shapes;
+}
+
+void RenderQueue::AddMesh(MeshDraw draw) {
+    const Bounds bounds = draw.Shape->LocalBounds().Transformed(draw.Transform);
+    if (bounds.Min == bounds.Max || !Sees(bounds, _camera && _camera->Outdoors && !draw.Backdrop)) return;
+    if (draw.Look && draw.Look->FadesNearCamera && _fadeNearCamera) draw.Tint.a *= OpacityNearCamera(bounds);
+    if (draw.Tint.a <= 0) return;
+
+    const bool opaque = draw.Tint.a >= 1 && (!draw.Look || draw.Look->EffectiveBlend() == BlendMode::Opaque);
+    const float distance = glm::dot(bounds.Center() - ViewPosition(), ViewForward());
+    (opaque && draw.SortingOrder == 0 ? _opaque : _sorted).push_back({draw, distance});
+}
+
+bool RenderQueue::Sees(Bounds bounds, bool bent) const {
+    if (bent) {
+        const float from = bounds.Min.z - ViewPosition().z, to = bounds.Max.z - ViewPosition().z;
+        if (from > _camera->FogEnd + kSunkDistance) return false;
+        const RoadBend bend{_curve, _camera->FogEnd};
+        const Vec2 near = bend.OffsetAt(from), far = bend.OffsetAt(to);
+        bounds.Min += Vec3(glm::min(near, far), 0);
+        bounds.Max += Vec3(glm::max(near, far), 0);
+    }
+    return std::ranges::all_of(_planes, [&](Vec4 plane) {
+        return glm::dot(Vec3(plane), bounds.Center()) + glm::dot(glm::abs(Vec3(plane)), bounds.Extents()) >= -plane.w;
+    });
+}
+
+float RenderQueue::OpacityNearCamera(const Bounds& bounds) const {
+    return InverseLerp(kGoneDistance, kSolidDistance, bounds.Max.z - ViewPosition().z);
+}
+
+}  // namespace platform

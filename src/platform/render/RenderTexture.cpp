@@ -1,0 +1,96 @@
+#include "platform/render/RenderTexture.h"
+
+#include <GLES3/gl3.h>
+
+namespace platform {
+namespace {
+
+constexpr int kSamples = 4;
+
+GpuObject AttachRenderbuffer(GLenum attachment, GLenum format, int samples, glm::ivec2 size) {
+    GpuObject buffer(GpuObject::Kind::Renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
+    return buffer;
+}
+
+void Copy(unsigned from, glm::ivec2 fromSize, unsigned to, glm::ivec2 toSize) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT,
+                      fromSize == toSize ? GL_NEAREST : GL_LINEAR);
+}
+
+}  // namespace
+
+RenderTexture::RenderTexture(int width, int height, bool smoothEdges) : _smoothEdges(smoothEdges) {
+    _size = {std::max(width, 1), std::max(height, 1)};
+}
+
+void RenderTexture::Allocate() {
+    if (_gpu) return;
+    _gpu = GpuObject(GpuObject::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, _gpu.Name());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, _size.x, _size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const Bitmap blank(_size.x, _size.y);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, blank.Pixels.data());
+}
+
+unsigned RenderTexture::Upload() {
+    Allocate();
+    return _gpu.Name();
+}
+
+void RenderTexture::Fill(Bitmap pixels) {
+    if (!GpuObject::DevicePresent() || glm::ivec2(pixels.Width, pixels.Height) != _size) return;
+    pixels.FlipRows();
+    glBindTexture(GL_TEXTURE_2D, Upload());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels.data());
+}
+
+void RenderTexture::BindPicture() {
+    const bool fresh = !_framebuffer;
+    if (fresh) _framebuffer = GpuObject(GpuObject::Kind::Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
+    if (fresh) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Upload(), 0);
+}
+
+Bitmap RenderTexture::ReadPixels() {
+    Bitmap pixels(_size.x, _size.y);
+    if (GpuObject::DevicePresent()) {
+        BindPicture();
+        glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels.data());
+        pixels.FlipRows();
+    }
+    for (size_t alpha = 3; alpha < pixels.Pixels.size(); alpha += 4) pixels.Pixels[alpha] = 255;
+    return pixels;
+}
+
+void RenderTexture::BeginDrawing() {
+    BindPicture();
+    if (_smoothEdges) {
+        if (!_sampledFramebuffer) _sampledFramebuffer = GpuObject(GpuObject::Kind::Framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, _sampledFramebuffer.Name());
+        if (!_sampledColor) _sampledColor = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples, _size);
+    }
+    if (!_depth) {
+        _depth = AttachRenderbuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, _smoothEdges ? kSamples : 0, _size);
+    }
+    glViewport(0, 0, _size.x, _size.y);
+}
+
+void RenderTexture::EndDrawing() {
+    if (_smoothEdges) Copy(_sampledFramebuffer.Name(), _size, _framebuffer.Name(), _size);
+}
+
+void RenderTexture::Present(glm::ivec2 windowSize) {
+    BindPicture();
+    Copy(_framebuffer.Name(), _size, 0, windowSize);
+}
+
+}  // namespace platform

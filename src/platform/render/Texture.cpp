@@ -1,0 +1,117 @@
+#include "platform/render/Texture.h"
+
+#include <GLES3/gl3.h>
+#include <stb_image.h>
+
+#include "platform/content/Assets.h"
+#include "platform/content/Catalogue.h"
+#include "platform/core/Json.h"
+#include "platform/core/Log.h"
+
+namespace platform {
+namespace {
+
+/// Smaller levels than this would blend the neighbours in an atlas.
+constexpr int kLastClampedLevel = 2;
+
+/// Rows as the device wants them: bottom first, and multiplied by alpha so that filtering leaves no dark fringes.
+Bitmap RowsForDevice(const Bitmap& source, int from, int to) {
+    Bitmap rows(source.Width, to - from, source.Channels);
+    std::copy(source.Row(from), source.Row(to), rows.Pixels.begin());
+    rows.FlipRows();
+    if (rows.Channels == 1) return rows;
+    for (uint8_t *pixel = rows.Row(0), *end = rows.Row(rows.Height); pixel != end; pixel += 4) {
+        if (pixel[3] == 255) continue;
+        for (int i = 0; i < 3; ++i) pixel[i] = (pixel[i] * pixel[3] + 127) / 255;
+    }
+    return rows;
+}
+
+AnyAssetPtr LoadTexture(const CatalogueEntry& entry) {
+    const AssetPtr<Texture> texture = Texture::FromFile(entry.FullPath());
+    if (texture) texture->Repeats = entry.Data->value("wrap", "") == "repeat";
+    return texture;
+}
+
+const AssetLoader kLoader("texture", TypeName<Texture>(), &LoadTexture);
+
+}  // namespace
+
+AssetPtr<Texture> Texture::Decode(std::string_view bytes) {
+    std::optional<Bitmap> pixels = Bitmap::Decode(bytes);
+    if (pixels) return MakeAsset<Texture>(std::move(*pixels));
+    Log::Warning("{} bytes are no PNG or JPEG picture", bytes.size());
+    return nullptr;
+}
+
+AssetPtr<Texture> Texture::FromFile(const Path& file) {
+    const AssetPtr<Texture> texture = MakeAsset<Texture>();
+    int channels = 0;
+    if (!stbi_info(file.c_str(), &texture->_size.x, &texture->_size.y, &channels)) return nullptr;
+    texture->_file = file;
+    return texture;
+}
+
+Bitmap Texture::ReadPixels() {
+    if (_file.empty()) return _pixels;
+    if (std::optional<Bitmap> pixels = Bitmap::Decode(Files::Read(_file).value_or(""))) return std::move(*pixels);
+    Log::Error("The picture {} is corrupt", _file.string());
+    return {};
+}
+
+void Texture::SetPixels(Bitmap pixels) {
+    _size = {pixels.Width, pixels.Height};
+    _pixels = std::move(pixels);
+    _file.clear();
+    _reallocate = true;
+}
+
+void Texture::Write(int x, int y, const Bitmap& part) {
+    const bool fits = x >= 0 && y >= 0 && x + part.Width <= _pixels.Width && y + part.Height <= _pixels.Height;
+    if (!fits || part.Channels != _pixels.Channels) return Log::Error("A part does not fit into its texture");
+    for (int row = 0; row < part.Height; ++row) {
+        std::copy(part.Row(row), part.Row(row + 1), _pixels.Row(y + row) + x * part.Channels);
+    }
+    _staleFrom = _staleFrom == _staleTo ? y : std::min(_staleFrom, y);
+    _staleTo = std::max(_staleTo, y + part.Height);
+}
+
+Rect Texture::UvOf(int x, int y, int width, int height) const {
+    const Vec2 size = Size();
+    return {x / size.x, 1 - (y + height) / size.y, width / size.x, height / size.y};
+}
+
+unsigned Texture::Upload() {
+    if (!_gpu || _reallocate) {
+        UploadAll();
+    } else if (_staleFrom != _staleTo) {
+        const Bitmap rows = RowsForDevice(_pixels, _staleFrom, _staleTo);
+        glBindTexture(GL_TEXTURE_2D, _gpu.Name());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _size.y - _staleTo, rows.Width, rows.Height,
+                        rows.Channels == 1 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, rows.Pixels.data());
+        if (rows.Channels != 1) glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    _reallocate = false;
+    _staleFrom = _staleTo = 0;
+    return _gpu.Name();
+}
+
+void Texture::UploadAll() {
+    Bitmap pixels = ReadPixels();
+    pixels = pixels.Empty() ? Bitmap(1, 1) : RowsForDevice(pixels, 0, pixels.Height);
+    const bool field = pixels.Channels == 1;
+
+    _gpu = GpuObject(GpuObject::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, _gpu.Name());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, field ? GL_R8 : GL_RGBA8, pixels.Width, pixels.Height, 0, field ? GL_RED : GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels.Pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, Repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, Repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, field ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    if (field) return;
+    if (!Repeats) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastClampedLevel);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+}  // namespace platform

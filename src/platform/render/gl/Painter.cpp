@@ -1,0 +1,160 @@
+#include "platform/render/gl/Painter.h"
+
+#include <glm/gtc/matrix_access.hpp>
+
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/gl/Attribute.h"
+
+namespace platform {
+namespace {
+
+/// The sun stands above the viewer's left shoulder, whichever way the camera is turned.
+const Vec3 kToSun = glm::normalize(Vec3(-0.42f, 0.74f, -0.52f));
+
+bool IsMirrored(const Mat4& transform) { return glm::determinant(glm::mat3(transform)) < 0; }
+
+bool DrawTogether(const MeshDraw& a, const MeshDraw& b) {
+    return a.Shape == b.Shape && a.Look == b.Look && a.Backdrop == b.Backdrop &&
+           IsMirrored(a.Transform) == IsMirrored(b.Transform);
+}
+
+}  // namespace
+
+Painter::Painter() {
+    Bitmap white(1, 1);
+    std::ranges::fill(white.Pixels, 255);
+    _white.SetPixels(std::move(white));
+}
+
+void Painter::Clear(Color color) {
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Painter::Paint(const Camera* camera, glm::ivec2 size, bool background) {
+    _size = size;
+    _queue.Collect(camera);
+    ReadWorld(camera);
+    const bool sky = background && camera->Background == CameraBackground::Sky;
+    if (background && camera->Background == CameraBackground::Solid) Clear(camera->BackgroundColor);
+
+    // Flat shapes on their own need no depth, which spares a software renderer a pass over every pixel.
+    const bool hasMeshes = !_queue.Opaque().empty() ||
+                           std::ranges::any_of(_queue.Sorted(), [](const auto& item) { return item.Solid.Shape; });
+    const bool hasMasks = std::ranges::any_of(_queue.Shapes().Batches(), [](const DrawList::Batch& batch) {
+        return batch.How.Masking != DrawList::Stencil::Ignore;
+    });
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    if (hasMeshes || hasMasks) glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (hasMeshes) glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Upload();
+
+    size_t instance = 0;
+    PaintItems(_queue.Opaque(), instance, false);
+    if (sky) PaintSky(*camera);
+    PaintItems(_queue.Sorted(), instance, true);
+    glDisable(GL_DEPTH_TEST);
+    for (const Material* pass : _queue.Passes()) Cover(*pass);
+}
+
+void Painter::ReadWorld(const Camera* camera) {
+    const ShaderValues& globals = ShaderValues::Global();
+    const bool outdoors = camera && camera->Outdoors;
+    _world = outdoors ? Vec4(Vec2(globals.GetVector("_Curve")), camera->FogStart, camera->FogEnd) : Vec4(0);
+    _objectTint = outdoors ? globals.GetColor("_ObjectTint").WithAlpha(1) : Color::White();
+    _skyTint = outdoors ? globals.GetColor("_SkyboxTint").WithAlpha(1) : Color::White();
+    _fogColor = globals.GetColor("_FogColor") * _skyTint;
+
+    const Vec3 right = Normalized(_queue.ViewRight() * Vec3(1, 0, 1));
+    _light = Vec4(right * kToSun.x + kUp * kToSun.y + glm::cross(right, kUp) * kToSun.z, 0);
+}
+
+void Painter::Upload() {
+    _instances.clear();
+    for (const auto items : {_queue.Opaque(), _queue.Sorted()}) {
+        for (const RenderQueue::Item& item : items) {
+            if (!item.Solid.Shape) continue;
+            const Mat4& matrix = item.Solid.Transform;
+            _instances.push_back({{glm::row(matrix, 0), glm::row(matrix, 1), glm::row(matrix, 2)}, item.Solid.Tint.ToVec4()});
+        }
+    }
+    if (!_instanceBuffer) _instanceBuffer = GpuObject(GpuObject::Kind::Buffer);
+    FillBuffer<Instance>(GL_ARRAY_BUFFER, _instanceBuffer, _instances, GL_STREAM_DRAW);
+    UploadShapes();
+}
+
+void Painter::PaintItems(std::span<const RenderQueue::Item> items, size_t& instance, bool blended) {
+    for (size_t i = 0; i < items.size();) {
+        const RenderQueue::Item& item = items[i];
+        size_t count = 1;
+        if (item.Solid.Shape) {
+            while (i + count < items.size() && DrawTogether(item.Solid, items[i + count].Solid)) ++count;
+            FlushBatch();
+            PaintMeshes(item.Solid, instance, count, blended);
+            instance += count;
+        }
+        for (size_t batch = item.FirstBatch; batch < item.EndBatch; ++batch) QueueBatch(_queue.Shapes().Batches()[batch]);
+        i += count;
+    }
+    FlushBatch();
+}
+
+void Painter::PaintSky(const Camera& camera) {
+    const ShaderValues& globals = ShaderValues::Global();
+    const Vec2 half = camera.Orthographic ? Vec2(0.5f) : camera.HalfExtentsAt(1);
+    Program& program = Use(ProgramKind::Sky, false);
+    program.Set("uScreenToRay", Compose(Vec3(0), camera.GetNode().Rotation(), Vec3(half, 1)));
+    program.Set("uFog", _fogColor.ToVec4());
+    program.Set("uLow", (globals.GetColor("_BottomColor") * _skyTint).ToVec4());
+    program.Set("uHigh", (globals.GetColor("_TopColor") * _skyTint).ToVec4());
+    glDisable(GL_BLEND);
+    PaintScreenTriangle();
+}
+
+void Painter::Cover(const Material& material) {
+    float opacity = material.Tint.a;
+    if (material.Shader == ShaderKind::Flash) opacity *= Clamp01(ShaderValues::Global().GetFloat("_ScreenFlashAmount"));
+    const float hides = material.Blend == BlendMode::Additive ? 0 : 1;
+    if (opacity > 0) PaintCover(material.ShownTexture(), material.Tint.WithAlpha(hides).ToVec4() * opacity);
+}
+
+void Painter::Cover(Texture& picture) { PaintCover(&picture, Vec4(1)); }
+
+void Painter::PaintCover(Texture* picture, Vec4 tint) {
+    Use(ProgramKind::Cover, false).Set("uTint", tint);
+    BindTexture(picture);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    PaintScreenTriangle();
+}
+
+void Painter::PaintScreenTriangle() {
+    if (!_emptyArray) _emptyArray = GpuObject(GpuObject::Kind::VertexArray);
+    glBindVertexArray(_emptyArray.Name());
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    Count(1);
+}
+
+Program& Painter::Use(ProgramKind kind, bool inWorld) {
+    Program& program = _programs[static_cast<size_t>(kind)];
+    program.Use(kind);
+    program.Set("uViewProjection", _queue.ViewProjection());
+    program.Set("uEye", Vec4(_queue.ViewPosition(), 1));
+    program.Set("uWorld", inWorld ? _world : Vec4(0));
+    return program;
+}
+
+void Painter::BindTexture(Texture* texture) { glBindTexture(GL_TEXTURE_2D, (texture ? texture : &_white)->Upload()); }
+
+void Painter::Count(int triangles) {
+    ++Stats.DrawCalls;
+    Stats.Triangles += triangles;
+}
+
+}  // namespace platform

@@ -1,0 +1,98 @@
+#include "platform/render/gl/Attribute.h"
+#include "platform/render/gl/Painter.h"
+
+namespace platform {
+namespace {
+
+using Stencil = DrawList::Stencil;
+
+/// Sprite masks own the stencil's top bit; the others count how many canvas masks cover a pixel.
+constexpr GLuint kSpriteBit = 0x80;
+constexpr GLuint kDepthBits = 0x7F;
+
+bool WritesStencil(Stencil stencil) {
+    return stencil == Stencil::Raise || stencil == Stencil::Lower || stencil == Stencil::MarkSprites;
+}
+
+void UseStencil(Stencil stencil, int depth) {
+    if (stencil == Stencil::Ignore) return;
+    const auto use = [](GLenum test, GLuint value, GLuint bits, GLenum change) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(test, value, bits);
+        glStencilMask(bits);
+        glStencilOp(GL_KEEP, change, change);
+    };
+    switch (stencil) {
+        case Stencil::Raise: return use(GL_EQUAL, depth, kDepthBits, GL_INCR);
+        case Stencil::Lower: return use(GL_EQUAL, depth, kDepthBits, GL_DECR);
+        case Stencil::MarkSprites: return use(GL_ALWAYS, kSpriteBit, kSpriteBit, GL_REPLACE);
+        case Stencil::InsideSprites: return use(GL_EQUAL, kSpriteBit, kSpriteBit, GL_KEEP);
+        case Stencil::OutsideSprites: return use(GL_EQUAL, 0, kSpriteBit, GL_KEEP);
+        default: return use(GL_EQUAL, depth, kDepthBits, GL_KEEP);
+    }
+}
+
+void UseClip(Rect clip, Vec2 size) {
+    if (clip == Rect{0, 0, 1, 1}) return;
+    const glm::ivec2 min = glm::round(clip.Min() * size), max = glm::round(clip.Max() * size);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+}
+
+ProgramKind ProgramFor(const DrawList::State& state) {
+    if (WritesStencil(state.Masking)) return ProgramKind::MaskShape;
+    if (state.Glyphs) return ProgramKind::Glyph;
+    return state.Picture ? ProgramKind::Shape : ProgramKind::PlainShape;
+}
+
+}  // namespace
+
+void Painter::UploadShapes() {
+    using Vertex = DrawList::PackedVertex;
+    if (!_shapeArray) {
+        _shapeArray = GpuObject(GpuObject::Kind::VertexArray);
+        _shapeVertices = GpuObject(GpuObject::Kind::Buffer);
+        _shapeIndices = GpuObject(GpuObject::Kind::Buffer);
+    }
+    glBindVertexArray(_shapeArray.Name());
+    FillBuffer(GL_ARRAY_BUFFER, _shapeVertices, _queue.Shapes().Vertices(), GL_STREAM_DRAW);
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _shapeIndices, _queue.Shapes().Indices(), GL_STREAM_DRAW);
+    FloatAttribute<Vertex>(kPosition, 3, offsetof(Vertex, Position));
+    FloatAttribute<Vertex>(kUv, 2, offsetof(Vertex, Uv));
+    ByteAttribute<Vertex>(kColor, offsetof(Vertex, Tint));
+    ByteAttribute<Vertex>(kGlyphOutline, offsetof(Vertex, Outline));
+    ByteAttribute<Vertex>(kGlyphField, offsetof(Vertex, Field));
+}
+
+void Painter::QueueBatch(const DrawList::Batch& batch) {
+    if (batch.How == _waiting.How && batch.FirstIndex == _waiting.FirstIndex + _waiting.IndexCount) {
+        _waiting.IndexCount += batch.IndexCount;
+        return;
+    }
+    FlushBatch();
+    _waiting = batch;
+}
+
+void Painter::FlushBatch() {
+    const DrawList::Batch batch = std::exchange(_waiting, {});
+    if (batch.IndexCount == 0) return;
+    const DrawList::State& state = batch.How;
+
+    const Color tint = state.Look.InSky ? _skyTint : Color::White();
+    Use(ProgramFor(state), state.Look.InWorld).Set("uTint", tint.WithAlpha(state.Look.Additive ? 0 : 1).ToVec4());
+    BindTexture(state.Picture);
+    glEnable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    UseStencil(state.Masking, state.MaskDepth);
+    UseClip(state.Clip, _size);
+
+    glBindVertexArray(_shapeArray.Name());
+    glDrawElements(GL_TRIANGLES, batch.IndexCount, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(batch.FirstIndex * sizeof(uint32_t)));
+    Count(batch.IndexCount / 3);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace platform
