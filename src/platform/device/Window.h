@@ -6,6 +6,7 @@
 #include "platform/core/Math.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace platform {
 
@@ -35,12 +36,14 @@ public:
 private:
     Window() = default;
 
+    void Handle(const SDL_Event& event);
     void HandleWindowEvent(int event);
     Vec2 ToScreen(int x, int y) const;
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     bool _minimised = false;
+    Vec2 _mouse;
 };
 
 }  // namespace platform

@@ -1,0 +1,133 @@
+#include "platform/device/Window.h"
+
+#include <SDL.h>
+
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Screen.h"
+#include "platform/input/Keyboard.h"
+#include "platform/input/Touchscreen.h"
+#include "platform/render/GpuObject.h"
+#include "platform/render/Graphics.h"
+
+namespace platform {
+namespace {
+
+constexpr int64_t kMouseFinger = -1;
+constexpr int kLeastWidth = 480;
+constexpr int kLeastHeight = 270;
+
+void SetHints(bool offscreen) {
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // SIGINT and SIGTERM arrive as a quit event, which only a real window's loop reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+}
+
+/// Without a display the library quietly falls back to a driver that shows nothing.
+bool FellBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+}
+
+void HandleKey(const SDL_KeyboardEvent& key) {
+    const SDL_Keycode code = key.keysym.sym;
+    if ((code == SDLK_ESCAPE || code == SDLK_AC_BACK) && !key.repeat) Keyboard::PressBack();
+    if (code == SDLK_BACKSPACE) Keyboard::Type({&Keyboard::kBackspace, 1});
+    if (code == SDLK_RETURN || code == SDLK_KP_ENTER) Keyboard::Type({&Keyboard::kEnter, 1});
+}
+
+void HandleFinger(const SDL_TouchFingerEvent& finger) {
+    const Vec2 position = Vec2(finger.x, 1 - finger.y) * Screen::Size();
+    if (finger.type == SDL_FINGERDOWN) Touchscreen::Press(finger.fingerId, position);
+    if (finger.type == SDL_FINGERMOTION) Touchscreen::Move(finger.fingerId, position);
+    if (finger.type == SDL_FINGERUP) Touchscreen::Release(finger.fingerId, position);
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+    SetHints(options.Offscreen);
+    std::unique_ptr<Window> window(new Window);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FellBackToNoDisplay()) {
+        Log::Error("There is no display to open a window on.");
+        return nullptr;
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    window->_window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
+                                       options.Height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window->_window) window->_context = SDL_GL_CreateContext(window->_window);
+    if (!window->_context) {
+        Log::Error("The game needs a graphics driver with OpenGL ES 3: {}", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(window->_window, kLeastWidth, kLeastHeight);
+    SDL_GL_SetSwapInterval(1);
+    GpuObject::SetDevicePresent(true);
+    return window;
+}
+
+Window::~Window() {
+    GpuObject::SetDevicePresent(false);
+    if (_context) SDL_GL_DeleteContext(_context);
+    if (_window) SDL_DestroyWindow(_window);
+    SDL_Quit();
+}
+
+void Window::PumpEvents() {
+    SDL_PumpEvents();
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(_window, &width, &height);
+    if (width > 0 && height > 0 && glm::ivec2(width, height) != Screen::WindowSize()) Screen::SetWindowSize(width, height);
+    if (Keyboard::WantsText() != static_cast<bool>(SDL_IsTextInputActive())) {
+        Keyboard::WantsText() ? SDL_StartTextInput() : SDL_StopTextInput();
+    }
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+}
+
+void Window::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: return Runtime::RequestQuit();
+        case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event);
+        case SDL_KEYDOWN: return HandleKey(event.key);
+        case SDL_TEXTINPUT: return Keyboard::Type(event.text.text);
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: return HandleFinger(event.tfinger);
+        case SDL_MOUSEWHEEL: return Touchscreen::TurnWheel(_mouse, Vec2(event.wheel.x, event.wheel.y));
+        case SDL_MOUSEMOTION:
+            _mouse = ToScreen(event.motion.x, event.motion.y);
+            if (event.motion.state & SDL_BUTTON_LMASK) Touchscreen::Move(kMouseFinger, _mouse);
+            return;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) return;
+            _mouse = ToScreen(event.button.x, event.button.y);
+            return (event.button.state == SDL_PRESSED ? Touchscreen::Press : Touchscreen::Release)(kMouseFinger, _mouse);
+    }
+}
+
+void Window::HandleWindowEvent(int event) {
+    if (event == SDL_WINDOWEVENT_FOCUS_GAINED) Runtime::NotifyFocus(true);
+    if (event == SDL_WINDOWEVENT_FOCUS_LOST) Runtime::NotifyFocus(false);
+    const bool minimised = SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED;
+    if (minimised != std::exchange(_minimised, minimised)) Runtime::NotifyPause(minimised);
+}
+
+Vec2 Window::ToScreen(int x, int y) const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(_window, &size.x, &size.y);
+    return Vec2(x, size.y - y) / Vec2(glm::max(size, 1)) * Screen::Size();
+}
+
+void Window::Present() {
+    Graphics::Present();
+    SDL_GL_SwapWindow(_window);
+}
+
+}  // namespace platform

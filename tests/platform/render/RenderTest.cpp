@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include "platform/Platform.h"
+#include "platform/device/Window.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CharacterRenderer.h"
+#include "platform/render/FullScreenPass.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderQueue.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteMask.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/VideoPlayer.h"
+
+namespace platform {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
+
+/// Draws whatever a test tells it to, on the screen.
+struct ScreenShapes : Drawable {
+    std::function<void(DrawList&)> Draw;
+
+    bool DrawsOnScreen() const override { return true; }
+    void Submit(RenderQueue& queue) override { Draw(queue.AddDrawList(0, {})); }
+};
+
+/// A square window, and a camera that sees -1..1 both ways against black.
+class Render : public testing::Test {
+protected:
+    static constexpr int kSide = 64;
+
+    void SetUp() override {
+        ASSERT_TRUE(_window);
+        Screen::SetWindowSize(kSide, kSide);
+        _camera = AddCamera();
+    }
+
+    static Ref<Camera> AddCamera() {
+        const Ref<Camera> camera = Node::Create("Camera")->Add<Camera>();
+        camera->GetNode().SetPosition({0, 0, -10});
+        camera->Orthographic = true;
+        camera->OrthographicSize = 1;
+        camera->BackgroundColor = Color::Black();
+        return camera;
+    }
+
+    static Ref<SpriteRenderer> AddSheet(Color tint, int order, float z = 0) {
+        const Ref<SpriteRenderer> sheet = Node::Create("Sheet")->Add<SpriteRenderer>();
+        sheet->GetNode().SetPosition({0, 0, z});
+        sheet->Size = {2, 2};
+        sheet->Tint = tint;
+        sheet->SortingOrder = order;
+        return sheet;
+    }
+
+    Ref<MeshRenderer> AddSquare(Color tint, Vec3 position, NodeRef parent = {}) {
+        const Ref<MeshRenderer> square = Node::Create("Square", parent)->Add<MeshRenderer>();
+        square->GetNode().SetPosition(position);
+        square->SharedMesh = _square;
+        square->Tint = tint;
+        return square;
+    }
+
+    /// The nearest pure colour at a point of the viewport.
+    static Color At(const Bitmap& picture, float x, float y) {
+        const Color color = picture.At(x * picture.Width, (1 - y) * picture.Height);
+        return {std::round(color.r), std::round(color.g), std::round(color.b), 1};
+    }
+    static Color At(float x, float y) { return At(Graphics::CaptureScreen(), x, y); }
+
+    std::unique_ptr<Window> _window = Window::Open({"Test", kSide, kSide, true});
+    Runtime _runtime;
+    Ref<Camera> _camera;
+    AssetPtr<Mesh> _square = MakeAsset<Mesh>(
+        std::vector<MeshVertex>{{{-0.4f, -0.4f, 0}, -kForward, {}}, {{-0.4f, 0.4f, 0}, -kForward, {}},
+                                {{0.4f, 0.4f, 0}, -kForward, {}}, {{0.4f, -0.4f, 0}, -kForward, {}}},
+        std::vector<uint32_t>{0, 1, 2, 0, 2, 3});
+};
+
+TEST_F(Render, SortingOrderBeatsDistanceAndSolidMeshesHideWhatIsBehind) {
+    const Ref<SpriteRenderer> far = AddSheet(kRed, 0, 2);
+    AddSheet(kGreen, 0, 1);
+    EXPECT_EQ(At(0.5f, 0.5f), kGreen);
+    far->SortingOrder = 1;
+    EXPECT_EQ(At(0.5f, 0.5f), kRed);
+
+    AddSquare(kBlue, {-0.5f, 0.5f, 0});
+    EXPECT_EQ(At(0.25f, 0.75f), kBlue);
+    EXPECT_EQ(At(0.25f, 0.25f), kRed);
+}
+
+TEST_F(Render, OverlaysDrawInAStackOrWithoutAnyBaseCamera) {
+    const Ref<Camera> overlay = AddCamera();
+    overlay->RenderType = CameraRenderType::Overlay;
+    overlay->CullingMask = LayerMask::Of({"UI"});
+    _camera->CullingMask = ~overlay->CullingMask;
+    AddSquare(kRed, {0, 0, -5});
+    AddSquare(kGreen, {0, 0, 5})->GetNode().SetLayer(Layers::kUI);
+
+    EXPECT_EQ(At(0.5f, 0.5f), kRed);
+    _camera->Stack.push_back(overlay);
+    EXPECT_EQ(At(0.5f, 0.5f), kGreen);
+    EXPECT_EQ(At(Graphics::Capture(*_camera, 16, 16), 0.5f, 0.5f), kGreen);
+    _camera->GetNode().DestroyImmediate();
+    EXPECT_EQ(At(0.5f, 0.5f), kGreen);
+}
+
+TEST_F(Render, ASpriteMaskCutsByItsAlpha) {
+    Bitmap opaqueOnTop(8, 8);
+    std::fill(opaqueOnTop.Row(0), opaqueOnTop.Row(4), 255);
+    const Ref<SpriteMask> mask = Node::Create("Mask")->Add<SpriteMask>();
+    mask->Picture = Sprite::Of(MakeAsset<Texture>(opaqueOnTop));
+    mask->Picture->PixelsPerUnit = 4;
+    AddSheet(kRed, 0)->Masking = SpriteMasking::Inside;
+    AddSheet(kGreen, 1)->Masking = SpriteMasking::Outside;
+
+    EXPECT_EQ(At(0.5f, 0.75f), kRed);
+    EXPECT_EQ(At(0.5f, 0.25f), kGreen);
+}
+
+TEST_F(Render, MasksAndClipsNestAndEnd) {
+    Node::Create("Shapes")->Add<ScreenShapes>()->Draw = [](DrawList& list) {
+        const auto fill = [&](Rect share, Color tint) {
+            list.AddQuad(nullptr, DrawList::Quad(glm::scale(Mat4(1), Vec3(Screen::Size(), 1)), share, {}, tint));
+        };
+        const auto mask = [&](Rect share) {
+            list.BeginMask();
+            fill(share, Color::White());
+            list.EndMask();
+        };
+        mask({0, 0, 0.5f, 1});
+        fill({0, 0, 1, 1}, kRed);
+        mask({0, 0.5f, 1, 0.5f});
+        fill({0, 0, 1, 1}, kGreen);
+        list.PopMask();
+        list.PopMask();
+        mask({0.5f, 0, 0.5f, 1});
+        list.PushClip({0, 0, 0}, Vec3(Screen::Size() * Vec2(1, 0.5f), 0));
+        fill({0, 0, 1, 1}, kBlue);
+    };
+    const Bitmap picture = Graphics::CaptureScreen();
+    EXPECT_EQ(At(picture, 0.25f, 0.25f), kRed);
+    EXPECT_EQ(At(picture, 0.25f, 0.75f), kGreen);
+    EXPECT_EQ(At(picture, 0.75f, 0.25f), kBlue);
+    EXPECT_EQ(At(picture, 0.75f, 0.75f), Color::Black());
+}
+
+TEST_F(Render, EqualMeshesAreOneDrawAndUnseenOnesNone) {
+    for (const float x : {-0.5f, 0.0f, 0.5f, 50.0f}) AddSquare(kRed, {x, 0, x});
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::LastFrame().DrawCalls, 1);
+    EXPECT_EQ(Graphics::LastFrame().Triangles, 6);
+}
+
+TEST_F(Render, WhatTheBendBringsIntoViewIsNotCulled) {
+    _camera->Outdoors = true;
+    _camera->FogStart = 200;
+    _camera->FogEnd = 300;
+    AddSquare(kRed, {-30, 0, 90});
+    EXPECT_EQ(At(0.5f, 0.5f), Color::Black());
+    ShaderValues::Global().SetVector("_Curve", {30, 0, 0, 0});
+    EXPECT_EQ(At(0.5f, 0.5f), kRed);
+}
+
+TEST_F(Render, ACharactersPartsWearItsOwnMaterialAndHideWithIt) {
+    const AssetPtr<Material> shared = MakeAsset<Material>();
+    const Ref<CharacterRenderer> character = Node::Create("Hero")->Add<CharacterRenderer>();
+    character->SetMaterial(shared);
+    AddSquare(Color::White(), {}, character);
+
+    character->OwnMaterial()->Tint = kGreen;
+    EXPECT_EQ(At(0.5f, 0.5f), kGreen);
+    EXPECT_EQ(shared->Tint, Color::White());
+    character->SetEnabled(false);
+    EXPECT_EQ(At(0.5f, 0.5f), Color::Black());
+}
+
+TEST_F(Render, TheFlashFollowsItsGlobalAndSurvivesEncoding) {
+    const AssetPtr<Material> flash = MakeAsset<Material>();
+    flash->Shader = ShaderKind::Flash;
+    _camera->GetNode().Add<FullScreenPass>()->PassMaterial = flash;
+    EXPECT_EQ(At(0.5f, 0.5f), Color::Black());
+
+    ShaderValues::Global().SetFloat("_ScreenFlashAmount", 0.5f);
+    const Bitmap picture = Graphics::CaptureScreen();
+    for (const std::string& file : {picture.EncodePng(), picture.EncodeJpeg()}) {
+        EXPECT_NEAR(Bitmap::Decode(file).value().At(3, 3).g, 0.5f, 0.02f);
+    }
+}
+
+TEST(Camera, ScreenAndWorldPointsAgree) {
+    Runtime runtime;
+    const Ref<Camera> camera = Node::Create("Camera")->Add<Camera>();
+    camera->GetNode().SetPosition({1, 5, -7});
+    camera->GetNode().SetEuler({20, 30, 0});
+    const Vec3 point(4, 2, 3);
+
+    const Vec3 screen = camera->WorldToScreenPoint(point);
+    const Vec4 clip = camera->ProjectionMatrix() * camera->ViewMatrix() * Vec4(point, 1);
+    EXPECT_LT(glm::distance(Vec2(screen), (Vec2(clip) / clip.w + 1.0f) / 2.0f * Screen::Size()), 0.1f);
+    EXPECT_LT(glm::distance(camera->ScreenToWorldPoint(screen), point), 0.001f);
+    const Ray ray = camera->ScreenPointToRay(screen);
+    EXPECT_LT(glm::distance(ray.At(glm::distance(ray.Origin, point)), point), 0.01f);
+}
+
+TEST(ParticleSystem, StoppingLetsTheLivingFinish) {
+    Runtime runtime;
+    const Ref<ParticleSystem> particles = Node::Create("Puff")->Add<ParticleSystem>();
+    particles->Looping = true;
+    particles->Rate = 30;
+    for (int frame = 0; frame < 45; ++frame) Runtime::Step();
+    particles->Stop();
+    Runtime::Step();
+    EXPECT_NEAR(particles->ParticleCount(), 29, 2);
+    for (int frame = 0; frame < 31; ++frame) Runtime::Step();
+    EXPECT_FALSE(particles->IsPlaying());
+}
+
+TEST(CorruptFiles, AreRefused) {
+    Runtime runtime;
+    EXPECT_FALSE(Texture::Decode(Bitmap(8, 8).EncodePng().substr(0, 40)));
+    EXPECT_ANY_THROW(Mesh::Decode("glTF and then nothing of the kind"));
+    const Ref<VideoPlayer> video = Node::Create("Video")->Add<VideoPlayer>();
+    video->Url = SOURCE_FOLDER "/.gitignore";
+    video->Play();
+    EXPECT_FALSE(video->IsPlaying());
+}
+
+}  // namespace
+}  // namespace platform
