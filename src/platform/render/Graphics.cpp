@@ -27,6 +27,15 @@ RenderTexture& Fit(std::unique_ptr<RenderTexture>& target, glm::ivec2 size, bool
     return *target;
 }
 
+/// Among equals, the one that was enabled later comes later.
+std::vector<Ref<Camera>> CamerasByDepth() {
+    std::vector<Ref<Camera>> cameras;
+    for (const Ref<Camera>& camera : Camera::All()) {
+        cameras.insert(std::ranges::upper_bound(cameras, camera->Depth, {}, &Camera::Depth), camera);
+    }
+    return cameras;
+}
+
 /// Puts the cameras' pictures and the screen's together.
 class Compositor : public System {
 public:
@@ -37,8 +46,7 @@ public:
     std::unique_ptr<RenderTexture> Frame;
 
     void DrawScreen(RenderTexture& target, float scale) {
-        std::vector<Ref<Camera>> cameras = Camera::All();
-        std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->Depth; });
+        std::vector<Ref<Camera>> cameras = CamerasByDepth();
         for (const Ref<Camera>& camera : cameras) camera->Render();
         std::erase_if(cameras, [](const Ref<Camera>& camera) { return static_cast<bool>(camera->Target); });
 

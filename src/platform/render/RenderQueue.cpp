@@ -61,11 +61,11 @@ void RenderQueue::Sort() {
         distance = std::min(distance, item.Distance);
     }
     for (Item& item : _opaque) item.Distance = nearest[item.Solid.Shape];
-    std::ranges::stable_sort(_opaque, {}, [](const Item& item) {
-        return std::tuple(item.Distance, item.Solid.Shape, item.Solid.Look);
+    std::ranges::sort(_opaque, {}, [](const Item& item) {
+        return std::tuple(item.Distance, item.Solid.Shape, item.Solid.Look, item.Arrival);
     });
-    std::ranges::stable_sort(_sorted, {},
-                             [](const Item& item) { return std::pair(item.Solid.SortingOrder, -item.Distance); });
+    std::ranges::sort(_sorted, {},
+                             [](const Item& item) { return std::tuple(item.Solid.SortingOrder, -item.Distance, item.Arrival); });
 }
 
 void RenderQueue::CloseSection() {
@@ -79,6 +79,7 @@ DrawList& RenderQueue::AddDrawList(int sortingOrder, Vec3 position) {
     Item& item = _sorted.emplace_back();
     item.Solid.SortingOrder = sortingOrder;
     item.Distance = _camera ? glm::dot(position - ViewPosition(), ViewForward()) : 0;
+    item.Arrival = *_openSection;
     item.FirstBatch = _shapes.BeginSection();
     return _shapes;
 }
@@ -91,7 +92,8 @@ void RenderQueue::AddMesh(MeshDraw draw) {
 
     const bool opaque = draw.Tint.a >= 1 && (!draw.Look || draw.Look->EffectiveBlend() == BlendMode::Opaque);
     const float distance = glm::dot(bounds.Center() - ViewPosition(), ViewForward());
-    (opaque && draw.SortingOrder == 0 ? _opaque : _sorted).push_back({draw, distance});
+    std::vector<Item>& items = opaque && draw.SortingOrder == 0 ? _opaque : _sorted;
+    items.push_back({draw, distance, items.size()});
 }
 
 bool RenderQueue::Sees(Bounds bounds, bool bent) const {

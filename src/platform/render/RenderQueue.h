@@ -43,6 +43,7 @@ public:
     struct Item {
         MeshDraw Solid;
         float Distance = 0;
+        size_t Arrival = 0;
         /// Without a mesh: its batches in the draw list.
         size_t FirstBatch = 0;
         size_t EndBatch = 0;
