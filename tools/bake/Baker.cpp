@@ -106,6 +106,16 @@ std::vector<Job> TakeAtlasJobs(std::vector<Job>& jobs, Problems& problems) {
     return atlases;
 }
 
+/// A download of a bundle is checked against the sizes of its files.
+Json WithSize(Json entry, const Job& job) {
+    if (!entry.contains("bundle")) return entry;
+    const Json& files = job.manifest["files"];
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (files[i] == entry["file"]) entry["bytes"] = fs::file_size(job.folder / std::to_string(i));
+    }
+    return entry;
+}
+
 /// Copies what changed out of the cache, removes what is no longer made and writes the catalogue.
 void Publish(const std::vector<Job>& jobs, const Path& outFolder, Problems& problems) {
     using Stamps = std::map<std::string, std::string>;
@@ -120,7 +130,7 @@ void Publish(const std::vector<Job>& jobs, const Path& outFolder, Problems& prob
             const std::string name = entry["kind"].get<std::string>() + " '" + entry["key"].get<std::string>() + "'";
             const auto [first, isNew] = owners.emplace(name, job.source);
             if (isNew) {
-                catalogue += (catalogue.empty() ? "\n" : ",\n") + entry.dump();
+                catalogue += (catalogue.empty() ? "\n" : ",\n") + WithSize(entry, job).dump();
             } else {
                 problems.Add(job.source->place, name + " is also in " + first->second->path);
             }
