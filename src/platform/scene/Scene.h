@@ -65,6 +65,7 @@ public:
     template <class T>
     static Ref<T> FindFirst(Inactive inactive = Inactive::Skip) {
         for (const Ref<Node>& root : AllRoots()) {
+            if (inactive == Inactive::Skip && !root->ActiveSelf()) continue;
             if (const Ref<T> found = root->GetInChildren<T>(inactive)) return found;
         }
         return nullptr;
@@ -72,7 +73,9 @@ public:
     template <class T>
     static std::vector<Ref<T>> FindAll(Inactive inactive = Inactive::Skip) {
         std::vector<Component*> found;
-        for (const Ref<Node>& root : AllRoots()) root->CollectBelow(&Node::IsA<T>, inactive, found);
+        for (const Ref<Node>& root : AllRoots()) {
+            if (inactive == Inactive::Include || root->ActiveSelf()) root->CollectBelow(&Node::IsA<T>, inactive, found);
+        }
         return Node::Typed<T>(found);
     }
 
