@@ -21,6 +21,9 @@ struct ClipTrack {
     std::array<std::optional<AnimationCurve>, 4> Parts;
 };
 
+/// How many numbers a field of that type is keyed by; 0 if it cannot be animated.
+int KeyedParts(const ValueType& type);
+
 /// Tracks as they are authored: by node path, then by value.
 struct ClipTracks {
     std::vector<ClipTrack> All;
@@ -41,7 +44,6 @@ public:
     float Length = 0;
     bool Loop = false;
     ClipTracks Tracks;
-    /// Each is sent with `Node::Send`; what follows its first blank is the argument.
     Cues Events;
 
     void OnLoaded() override;

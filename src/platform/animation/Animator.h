@@ -21,9 +21,6 @@ public:
     /// Ignores the time scale.
     bool RealTime = false;
 
-    Animator();
-    ~Animator() override;
-
     /// It stays set until a state is entered by it.
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
@@ -53,10 +50,12 @@ private:
     Machine& GetMachine();
     AnyRef FindHook(std::string_view type);
     int ChooseState(const Layer& layer, std::vector<std::string>& usedTriggers) const;
-    void StepLayer(Layer& layer, float seconds, std::vector<std::string>& usedTriggers);
+    /// These two only note the calls into the game that are due, to be made once the pose is shown.
+    void Enter(Layer& layer, int state, std::vector<Callback<>>& calls);
+    void StepLayer(Layer& layer, float seconds, std::vector<Callback<>>& calls);
     void ShowPose();
 
-    std::unique_ptr<Machine> _machine;
+    std::shared_ptr<Machine> _machine;
     std::vector<std::string> _triggers;
     OrderedMap<std::string, float> _floats;
 

@@ -15,7 +15,6 @@ public:
     void Advance();
 
 private:
-    void OnEnable() override;
     void OnDisable() override;
     void ShowPose();
 

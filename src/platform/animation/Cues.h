@@ -7,6 +7,8 @@
 
 namespace platform {
 
+class Node;
+
 /// A named moment: an event of a clip or a signal of a sequence.
 struct Cue {
     float Time = 0;
@@ -18,6 +20,8 @@ struct Cues {
     std::vector<Cue> All;
 
     float Length() const { return All.empty() ? 0 : All.back().Time; }
+    /// Sends those of a stretch of time to a node as messages; what follows the first blank of a name is the argument.
+    void Send(const Ref<Node>& receiver, float after, float upTo) const;
 
     bool ReadJson(const Json& data);
     void WriteJson(Json& data) const;

@@ -39,6 +39,8 @@ private:
 
     int _priority = 0;
     Quat _heading;
+    /// It has followed something before, so there is a gap to close rather than a place to take.
+    bool _placed = false;
 
     PLATFORM_COMPONENT(VirtualCamera, Component,
                        (("Priority", _priority), FieldOfView, Follow, TrackedOffset, Distance, FollowShare, Damping,
