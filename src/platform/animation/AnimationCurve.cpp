@@ -58,7 +58,7 @@ bool AnimationCurve::ReadPart(const Json& data, int part) {
         _stepped |= value.is_boolean();
         _keys.push_back({*time, *number});
     }
-    std::ranges::stable_sort(_keys, {}, &Key::Time);
+    std::ranges::sort(_keys, {}, &Key::Time);
     FindSlopes();
     return true;
 }

@@ -22,10 +22,9 @@ bool Cues::ReadJson(const Json& data) {
         const std::optional<float> time = ParseKeyTime(key);
         for (const Json& name : names.is_array() ? names : Json::array({names})) {
             if (!time || !name.is_string()) return false;
-            All.push_back({*time, name.get<std::string>()});
+            All.insert(std::ranges::upper_bound(All, *time, {}, &Cue::Time), {*time, name.get<std::string>()});
         }
     }
-    std::ranges::stable_sort(All, {}, &Cue::Time);
     return true;
 }
 
