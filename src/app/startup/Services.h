@@ -94,6 +94,7 @@ protected:
     Ref<T> FindService();
 
 private:
+    void ContinueSetup();
     void SetupRemainingServices();
     void SetupStoreOnSecondCall();
 

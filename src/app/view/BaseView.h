@@ -47,6 +47,8 @@ private:
     Routine DelayedRepeatTutorial();
     void HandleOverlayOpenedWhileInTutorial(BaseOverlay& overlay);
 
+    AssetPtr<TutorialStep> _completedTutorialStep;
+
     PLATFORM_COMPONENT(BaseView, BaseScreen, ())
 };
 

@@ -181,6 +181,7 @@ private:
     void HandleViewReady();
     void AddToHistory();
 
+    bool IsPopupOpen(std::string_view name) const;
     void OpenNextPopup();
     void ContinueLoadingPopup(Ref<Scene> scene);
     void HandlePopupUnloaded();
@@ -189,7 +190,10 @@ private:
 
     /// The callback runs once: before the scene's objects start, or with nothing if the load failed.
     Routine LoadScene(std::string sceneName, SceneCallback sceneLoadingComplete, bool additive, bool useAddressables);
-    Routine UnloadScene(Ref<Scene> scene, Callback<> unloadComplete, bool notifyViewUnloaded, bool useAddressables);
+    Routine UnloadScene(Ref<Scene> scene, Callback<> unloadComplete);
+    /// Raises `OnViewUnloaded` first.
+    Routine UnloadViewScene(Ref<Scene> scene, Callback<> unloadComplete);
+    void ForgetUnloadedScreens();
     void OnSceneLoaded(Ref<Scene> scene, SceneMode mode);
     void CompleteSceneLoad(const std::string& sceneName, Ref<Scene> scene);
     void LogDebug(std::string_view line) const;

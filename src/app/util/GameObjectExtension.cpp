@@ -1,0 +1,10 @@
+#include "app/util/GameObjectExtension.h"
+
+#include "ui/IgnoreRecursiveLayerSetting.h"
+
+void GameObjectExtension::SetLayerRecursively(NodeRef value, int layer) {
+    value->SetLayer(layer);
+    for (const Ref<Node>& child : value->Children()) {
+        if (!child->Get<IgnoreRecursiveLayerSetting>()) SetLayerRecursively(child, layer);
+    }
+}

@@ -1,0 +1,64 @@
+#include "app/startup/Services.h"
+#include "app/view/BaseView.h"
+#include "app/view/ViewManager.h"
+#include "services/content/AddressablesService.h"
+
+namespace Brackenloft::Framework {
+
+Routine ViewManager::LoadScene(std::string sceneName, SceneCallback sceneLoadingComplete, bool additive,
+                               bool useAddressables) {
+    Log::Info("Loading scene ::{}", sceneName);
+    _sceneLoadingCompleteCallback[sceneName] = std::move(sceneLoadingComplete);
+    const SceneMode mode = additive ? SceneMode::Additive : SceneMode::Single;
+    Ref<Scene> scene;
+    if (useAddressables) {
+        scene = co_await Services::Addressables()->LoadSceneAsync(sceneName, mode);
+    } else {
+        scene = co_await Scenes::LoadAsync(sceneName, mode);
+    }
+    if (scene.WasSet()) {
+        Log::Info("Loaded scene ::{}", sceneName);
+    } else {
+        CompleteSceneLoad(sceneName, nullptr);
+    }
+}
+
+void ViewManager::OnSceneLoaded(Ref<Scene> scene, SceneMode mode) {
+    if (mode == SceneMode::Single) ForgetUnloadedScreens();
+    CompleteSceneLoad(scene->Name(), scene);
+}
+
+void ViewManager::CompleteSceneLoad(const std::string& sceneName, Ref<Scene> scene) {
+    const SceneCallback complete = _sceneLoadingCompleteCallback[sceneName];
+    _sceneLoadingCompleteCallback.Remove(sceneName);
+    complete(scene);
+}
+
+void ViewManager::ForgetUnloadedScreens() {
+    std::erase_if(_currentOpenOverlays.Entries, [](const auto& entry) { return !entry.second; });
+    if (_currentOpenPopup.WasSet() && !_currentOpenPopup) {
+        _currentOpenPopup = nullptr;
+        HandlePopupUnloaded();
+    }
+}
+
+Routine ViewManager::UnloadScene(Ref<Scene> scene, Callback<> unloadComplete) {
+    Log::Info("Unloading scene{}", scene->Name());
+    co_await Scenes::UnloadAsync(scene);
+    unloadComplete();
+}
+
+Routine ViewManager::UnloadViewScene(Ref<Scene> scene, Callback<> unloadComplete) {
+    const std::string sceneName = scene->Name();
+    Log::Info("Unloading scene{}", sceneName);
+    if (_currentOpenView) OnViewUnloaded.Raise(*_currentOpenView);
+
+    Log::Info("Starting task, unloading scene{}", sceneName);
+    co_await Services::Addressables()->UnloadSceneAsync(sceneName);
+    // The first view came with the boot scene, of which the content service knows nothing.
+    if (scene) co_await Scenes::UnloadAsync(scene);
+    Log::Info("Unloaded scene{}", sceneName);
+    unloadComplete();
+}
+
+}  // namespace Brackenloft::Framework

@@ -1,0 +1,75 @@
+#include "ui/DynamicResolution.h"
+
+#include "platform/render/Graphics.h"
+
+namespace {
+
+constexpr unsigned ScaleRaiseCounterLimit = 360;
+constexpr unsigned ScaleRaiseCounterSmallIncrement = 3;
+constexpr unsigned ScaleRaiseCounterBigIncrement = 10;
+// These four are shares of the desired frame time.
+constexpr double HeadroomThreshold = 0.06;
+constexpr double DeltaThreshold = 0.035;
+constexpr float ScaleHeadroomClampMin = 0.1f;
+constexpr float ScaleHeadroomClampMax = 0.5f;
+constexpr float ScaleIncreaseBasis = 0.035f;
+constexpr float ScaleIncreaseSmallFactor = 0.25f;
+constexpr float ScaleIncreaseBigFactor = 1;
+constexpr float MinScaleFactor = 0.5f;
+constexpr float MaxScaleFactor = 1;
+
+}  // namespace
+
+void DynamicResolution::Start() {
+    if (!Graphics::Available()) SystemEnabled = PlatformSupported = false;
+}
+
+void DynamicResolution::Update() {
+    if (SystemEnabled && std::exchange(_skippedFirstFrame, true)) Adapt(Graphics::LastFrame().GpuMilliseconds);
+}
+
+void DynamicResolution::OnDestroy() {
+    if (SystemEnabled) ResetScale();
+}
+
+void DynamicResolution::Adapt(double gpuFrameTime) {
+    const double desiredFrameTime = 1000 / DesiredFrameRate;
+    const double headroom = 1 - gpuFrameTime / desiredFrameTime;
+    const double growth = GPUFrameTime == 0 ? 0 : (gpuFrameTime - GPUFrameTime) / desiredFrameTime;
+    GPUFrameTime = gpuFrameTime;
+
+    if (headroom < 0 || growth > headroom) {
+        ScaleRaiseCounter = 0;
+        return SetNewScale(CurrentScaleFactor + (headroom < 0 ? headroom : -growth));
+    }
+    if (growth < 0) {
+        ScaleRaiseCounter += ScaleRaiseCounterBigIncrement;
+    } else if (headroom > HeadroomThreshold && growth < DeltaThreshold) {
+        ScaleRaiseCounter += ScaleRaiseCounterSmallIncrement;
+    }
+    if (ScaleRaiseCounter < ScaleRaiseCounterLimit) return;
+
+    ScaleRaiseCounter = 0;
+    const float ease = InverseLerp(ScaleHeadroomClampMin, ScaleHeadroomClampMax, static_cast<float>(headroom));
+    SetNewScale(CurrentScaleFactor + ScaleIncreaseBasis * Lerp(ScaleIncreaseSmallFactor, ScaleIncreaseBigFactor, ease));
+}
+
+void DynamicResolution::SetNewScale(double scaleFactor) {
+    CurrentScaleFactor = Clamp01(static_cast<float>(scaleFactor));
+    Graphics::SetRenderScale(Lerp(MinScaleFactor, MaxScaleFactor, CurrentScaleFactor));
+}
+
+void DynamicResolution::ResetScale() {
+    SetNewScale(1);
+}
+
+void DynamicResolution::Disable() {
+    if (!PlatformSupported) return;
+    SystemEnabled = false;
+    ResetScale();
+}
+
+void DynamicResolution::SetTargetFramerate(double target) {
+    DesiredFrameRate = target;
+    ResetScale();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/Game.h"
+
+/// Trades render resolution for frame time: down at once when a frame is late, up in small steps after many quick ones.
+/// The scale and the switches are shared by all instances.
+class DynamicResolution : public Component {
+public:
+    static void Enable() { SystemEnabled = PlatformSupported; }
+    static void Disable();
+    static void ResetScale();
+    static bool IsEnabled() { return SystemEnabled; }
+    static bool IsSupportedOnPlatform() { return PlatformSupported; }
+    static double GetTargetFramerate() { return DesiredFrameRate; }
+    static void SetTargetFramerate(double target);
+
+    /// One frame's step, given the milliseconds that the last frame took to draw.
+    void Adapt(double gpuFrameTime);
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    static void SetNewScale(double scaleFactor);
+
+    static inline double DesiredFrameRate = 60;
+    /// From 0, the lowest resolution, to 1, the full one.
+    static inline float CurrentScaleFactor = 1;
+    static inline bool SystemEnabled = true;
+    static inline bool PlatformSupported = true;
+
+    bool _skippedFirstFrame = false;
+    double GPUFrameTime = 0;
+    unsigned ScaleRaiseCounter = 0;
+
+    PLATFORM_COMPONENT(DynamicResolution, Component, ())
+};
