@@ -32,6 +32,7 @@ public:
 
 private:
     void Prompt(Callback<HelpingHandOverlay&> prompt);
+    void HandleOverlayReady(HelpingHandOverlay& overlay);
 
     Callback<HelpingHandOverlay&> _pendingPrompt;
 

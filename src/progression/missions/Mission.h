@@ -32,6 +32,8 @@ public:
     bool IsMissionComplete();
     /// Collects the reward and counts the mission in the hero's stats.
     void CompleteMission();
+    /// The stats alone.
+    void CountAsCompleted() const;
 
     /// The first objective of that kind, or none.
     std::shared_ptr<Objective> BossObjective() const { return FirstOf(ObjectiveArchetype::Boss); }

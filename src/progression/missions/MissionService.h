@@ -83,7 +83,7 @@ private:
     Blueprints Drawable(const std::function<bool(const ObjectiveBlueprint&)>& test) const;
     Blueprints OfKind(ObjectiveArchetype kind) const;
     Blueprints Fresh(GameCharacter hero, int level) const;
-    Blueprints Due(GameCharacter hero, int level) const;
+    Blueprints Due(int level, int lastBossLevel) const;
     Blueprints Preferred(GameCharacter hero, int level);
     Blueprints Candidates(GameCharacter hero, int level);
     AssetPtr<BossData> ChooseBoss();

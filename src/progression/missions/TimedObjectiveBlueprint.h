@@ -23,7 +23,7 @@ public:
     std::shared_ptr<Objective> GetNewSubObjective(float difficulty, int completeCount, int missionLevel);
 
 private:
-    std::set<ObjectiveArchetype> previousSubObjectives;
+    std::vector<ObjectiveArchetype> previousSubObjectives;
 
     PLATFORM_ASSET(TimedObjectiveBlueprint, ObjectiveBlueprint, (AllowedSubObjectives))
 };

@@ -1,0 +1,23 @@
+#include "progression/missions/ObjectiveBlueprintKinds.h"
+
+#include "progression/missions/Objective.h"
+
+namespace Lumo::Game::Missions {
+
+void DistanceObjectiveBlueprint::UpdateDistance(Objective& objective, int, int deltaDistance, float) {
+    objective.SetScore(objective.Score() + deltaDistance);
+}
+
+void BossObjectiveBlueprint::CheckInteraction(Objective& objective, NodeRef interactedObject,
+                                              ObjectiveInteraction interaction, float) {
+    if (interaction == TargetInteraction && interactedObject) objective.SetScore(objective.Score() + 1);
+}
+
+int BossObjectiveBlueprint::GetNextTargetScore(float, int completeCount, int) const {
+    constexpr int kWinsPerStep = 3;
+    const int multiplier = completeCount / kWinsPerStep + 1;
+    Log::Info("Boss GetNextTargetScore {} {}", BaseTargetScore, multiplier);
+    return std::max(multiplier * BaseTargetScore, 1);
+}
+
+}  // namespace Lumo::Game::Missions
