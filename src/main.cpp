@@ -1,0 +1,17 @@
+#include "app/Game.h"
+#include "platform/device/Application.h"
+#include "platform/device/Device.h"
+#include "platform/device/DeviceSettings.h"
+#include "platform/device/Window.h"
+
+// The one argument, if there is one, is a link such as dovorave://targetScene=ShopView.
+int main(int argc, char** argv) {
+    // Declared first, so that the graphics device outlives everything that was drawn with it.
+    std::unique_ptr<Window> window;
+    const Runtime runtime({.LaunchAddress = argc > 1 ? argv[1] : "", .Interactive = true});
+
+    const DeviceSettings& settings = DeviceSettings::Get();
+    window = Window::Open({Device::kProductName, settings.WindowWidth, settings.WindowHeight});
+    if (!window || !Scenes::Load("AppStartup", SceneMode::Single)) return EXIT_FAILURE;
+    return Application::Run(*window);
+}

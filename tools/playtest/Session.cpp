@@ -1,0 +1,158 @@
+#include "playtest/Session.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "platform/core/Json.h"
+#include "platform/device/Device.h"
+#include "platform/device/Window.h"
+#include "platform/input/Keyboard.h"
+#include "platform/input/Touchscreen.h"
+#include "platform/render/Graphics.h"
+
+namespace playtest {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int64_t kFinger = 0;
+constexpr float kSwipePixels = 300;
+constexpr float kSwipeSeconds = 0.1f;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Rounded(double value) {
+    return std::round(value * 1000) / 1000;
+}
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    return Rounded(values[static_cast<size_t>(share * (values.size() - 1))]);
+}
+
+double ResidentMegabytes() {
+    double total = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return Rounded(resident * sysconf(_SC_PAGESIZE) / (1024 * 1024));
+}
+
+int FramesIn(float seconds) {
+    return RoundToInt(seconds / Session::kFrameSeconds);
+}
+
+}  // namespace
+
+Session::Session(SessionOptions options)
+    : _listener([this](LogLevel level, std::string_view line) { NoteLogLine(level, line); }),
+      _runtime(std::move(options.Runtime)) {
+    if (options.Render) {
+        _window = Window::Open({Device::kProductName, options.Size.x, options.Size.y, true});
+        if (!_window) throw StepFailure("there is no graphics device; try --no-render");
+    }
+    Screen::SetWindowSize(options.Size.x, options.Size.y);
+    if (!Scenes::Load("AppStartup", SceneMode::Single)) throw StepFailure("the boot scene does not load");
+}
+
+Session::~Session() {
+    Quit();
+}
+
+void Session::Step() {
+    const Clock::time_point start = Clock::now();
+    Runtime::Step(kFrameSeconds);
+    _measures.StepMs.push_back(MillisecondsSince(start));
+    if (_window && DrawEveryFrame) {
+        Graphics::DrawFrame();
+        _measures.FrameMs.push_back(MillisecondsSince(start));
+        _measures.DrawCalls = std::max(_measures.DrawCalls, Graphics::LastFrame().DrawCalls);
+        _measures.Triangles = std::max(_measures.Triangles, Graphics::LastFrame().Triangles);
+    }
+    FailOnErrors();
+
+    if (Runtime::QuitRequest() && !IgnoreQuit) throw StepFailure("the game has quit");
+}
+
+void Session::Wait(float seconds) {
+    for (int frame = FramesIn(seconds); frame > 0; --frame) Step();
+}
+
+bool Session::WaitUntil(const std::function<bool()>& condition, float seconds) {
+    for (int frame = FramesIn(seconds); frame > 0 && !condition(); --frame) Step();
+    return condition();
+}
+
+void Session::Quit() {
+    Runtime::NotifyQuit();
+}
+
+void Session::Tap(Vec2 point) {
+    Touchscreen::Press(kFinger, point);
+    Step();
+    Touchscreen::Release(kFinger, point);
+    Step();
+}
+
+void Session::Drag(Vec2 from, Vec2 to, float seconds) {
+    Touchscreen::Press(kFinger, from);
+    Step();
+    const int frames = std::max(1, FramesIn(seconds));
+    for (int frame = 1; frame <= frames; ++frame) {
+        Touchscreen::Move(kFinger, Lerp(from, to, static_cast<float>(frame) / frames));
+        Step();
+    }
+    Touchscreen::Release(kFinger, to);
+    Step();
+}
+
+void Session::Swipe(Vec2 direction) {
+    const Vec2 middle = Screen::Size() / 2.0f;
+    Drag(middle, middle + direction * kSwipePixels, kSwipeSeconds);
+}
+
+void Session::Back() {
+    Keyboard::PressBack();
+    Step();
+}
+
+void Session::Allow(std::string text) {
+    const std::lock_guard lock(_logMutex);
+    _allowed.push_back(std::move(text));
+}
+
+void Session::NoteLogLine(LogLevel level, std::string_view line) {
+    if (level != LogLevel::Error) return;
+    const std::lock_guard lock(_logMutex);
+    _errors.emplace_back(line);
+}
+
+void Session::FailOnErrors() {
+    const std::lock_guard lock(_logMutex);
+    for (const std::string& error : std::exchange(_errors, {})) {
+        const auto excuses = [&](const std::string& text) { return error.find(text) != error.npos; };
+        if (std::ranges::none_of(_allowed, excuses)) throw StepFailure("unexpected error in the log: " + error);
+    }
+}
+
+void Session::Screenshot(const Path& file) {
+    if (!_window) throw StepFailure("a shot needs a picture; leave out --no-render");
+    if (!Files::Write(file, Graphics::CaptureScreen().EncodePng())) throw StepFailure("cannot write " + file.string());
+}
+
+std::string Session::TakeStats() {
+    const Measures taken = std::exchange(_measures, {});
+    return DumpJson({{"frames", taken.StepMs.size()},
+                     {"step_ms_p50", Percentile(taken.StepMs, 0.5)},
+                     {"step_ms_p99", Percentile(taken.StepMs, 0.99)},
+                     {"frame_ms_p50", Percentile(taken.FrameMs, 0.5)},
+                     {"frame_ms_p99", Percentile(taken.FrameMs, 0.99)},
+                     {"draw_calls_max", taken.DrawCalls},
+                     {"triangles_max", taken.Triangles},
+                     {"objects", Scenes::NodeCount()},
+                     {"rss_mb", ResidentMegabytes()}});
+}
+
+}  // namespace playtest

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <mutex>
+
+#include "app/Game.h"
+
+namespace platform {
+class Window;
+}
+
+namespace playtest {
+
+/// A step of a script that could not be carried out.
+class StepFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct SessionOptions {
+    RuntimeOptions Runtime;
+    glm::ivec2 Size{1280, 720};
+    bool Render = true;
+};
+
+/// The real game on a virtual clock, with a finger to play it.
+class Session {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 30;
+
+    /// Loads the boot scene; no frame has run yet.
+    explicit Session(SessionOptions options);
+    ~Session();
+
+    /// Fails if the game has asked to quit, or an unexpected error has been logged.
+    void Step();
+    void Wait(float seconds);
+    /// False if `condition` did not come true in time.
+    bool WaitUntil(const std::function<bool()>& condition, float seconds);
+    /// Ends the game as if its window were closed.
+    void Quit();
+
+    // Gestures, in logical pixels. Each takes a few frames.
+
+    void Tap(Vec2 point);
+    void Drag(Vec2 from, Vec2 to, float seconds);
+    /// `direction` is a unit vector.
+    void Swipe(Vec2 direction);
+    void Back();
+
+    /// Error lines that contain `text` are expected from here on.
+    void Allow(std::string text);
+    void FailOnErrors();
+    void Screenshot(const Path& file);
+    /// One JSON line for the frames since the last call.
+    std::string TakeStats();
+
+    /// Frames are drawn only on request, since a software renderer takes far longer than the game.
+    bool DrawEveryFrame = false;
+    /// Once set, the game plays on after it has asked to quit.
+    bool IgnoreQuit = false;
+
+private:
+    struct Measures {
+        std::vector<double> StepMs, FrameMs;
+        int DrawCalls = 0;
+        int Triangles = 0;
+    };
+
+    void NoteLogLine(LogLevel level, std::string_view line);
+
+    std::mutex _logMutex;
+    std::vector<std::string> _allowed;
+    std::vector<std::string> _errors;
+    LogListener _listener;
+    Measures _measures;
+    /// Before the runtime, so that the graphics device outlives what was drawn with it.
+    std::unique_ptr<Window> _window;
+    Runtime _runtime;
+};
+
+}  // namespace playtest
