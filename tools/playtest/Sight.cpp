@@ -37,7 +37,7 @@ std::optional<Vec2> MiddleOf(const Node& node) {
     const Ref<Collider> collider = node.GetInChildren<Collider>();
     for (const Ref<Camera>& camera : Scenes::FindAll<Camera>()) {
         if (!camera->Enabled() || !camera->CullingMask.Has(node.Layer())) continue;
-        return Vec2(camera->WorldToScreen(collider ? collider->GetBounds().Center() : node.Position()));
+        return Vec2(camera->WorldToScreenPoint(collider ? collider->WorldBounds().Center() : node.Position()));
     }
     return std::nullopt;
 }
