@@ -1,0 +1,92 @@
+#include "platform/net/Http.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "support/FolderServer.h"
+#include "support/TemporaryFolder.h"
+
+using namespace platform;
+
+namespace {
+
+std::string AddressOf(const HttpListener& listener) {
+    return fmt::format("http://127.0.0.1:{}", listener.Port());
+}
+
+TEST(Http, CarriesQueriesFormsAndErrorStatuses) {
+    Runtime runtime;
+    HttpListener listener([](std::shared_ptr<HttpExchange> exchange) {
+        if (exchange->Path == "/gone") exchange->Status = 404;
+        exchange->Body = exchange->Method + " " + exchange->Path + " " + exchange->Query["aid"];
+        exchange->Send();
+    });
+    ASSERT_TRUE(listener.Start("127.0.0.1", 0));
+
+    EXPECT_EQ(Answer(Http::Get(AddressOf(listener) + "?aid=a%26b")).Body, "GET / a&b");
+    EXPECT_EQ(Answer(Http::Post(AddressOf(listener) + "/group", {{{"aid", "c&d"}}})).Body, "POST /group c&d");
+    const HttpResponse gone = Answer(Http::Get(AddressOf(listener) + "/gone"));
+    EXPECT_FALSE(gone.Ok());
+    EXPECT_EQ(gone.Status, 404);
+
+    listener.Stop();
+    for (const std::string& address : {AddressOf(listener), std::string("http://"), std::string("ftp://x/y")}) {
+        EXPECT_FALSE(Answer(Http::Get(address)).Ok()) << address;
+    }
+}
+
+TEST(Http, ASilentServerHoldsUpNeitherATimeOutAnAbortNorTheEndOfTheRuntime) {
+    const auto start = std::chrono::steady_clock::now();
+    HttpListener silent([](std::shared_ptr<HttpExchange>) {});
+    ASSERT_TRUE(silent.Start("127.0.0.1", 0));
+    {
+        Runtime runtime;
+        Http::Get(AddressOf(silent));
+        const HttpRequest aborted = Http::Get(AddressOf(silent));
+        EXPECT_FALSE(Answer(Http::Get(AddressOf(silent), 0.1f)).Ok());
+        EXPECT_FALSE(aborted.Done());
+        aborted.Abort();
+        EXPECT_TRUE(aborted.Done());
+        EXPECT_FALSE(aborted.Result().Ok());
+    }
+    silent.Stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+}
+
+TEST(Http, AConnectionDroppedInTheMiddleOfTheBodyIsAFailure) {
+    const int server = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
+    socklen_t length = sizeof(address);
+    ASSERT_EQ(bind(server, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(listen(server, 1), 0);
+    getsockname(server, reinterpret_cast<sockaddr*>(&address), &length);
+    const std::jthread dropper([server] {
+        const int client = accept(server, nullptr, nullptr);
+        char request[1024];
+        recv(client, request, sizeof(request), 0);
+        const std::string_view half = "HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\nhalf";
+        send(client, half.data(), half.size(), MSG_NOSIGNAL);
+        close(client);
+        close(server);
+    });
+
+    Runtime runtime;
+    EXPECT_FALSE(Answer(Http::Get(fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port)))).Ok());
+}
+
+TEST(Http, ReadsStreamingFilesOnALaterFrameAndNoOtherFiles) {
+    const TemporaryFolder content;
+    Files::Write(content / "streaming/Store/a.json", "{}");
+    Files::Write(content / "secret", "x");
+    Runtime runtime({.ContentFolder = content.Location});
+
+    const HttpRequest request = Http::Get(Files::StreamingFolder() / "Store/a.json");
+    EXPECT_FALSE(request.Done());
+    EXPECT_EQ(Answer(request).Body, "{}");
+    for (const char* file : {"Store/b.json", "../secret", "Store"}) {
+        EXPECT_FALSE(Answer(Http::Get(Files::StreamingFolder() / file)).Ok()) << file;
+    }
+}
+
+}  // namespace
