@@ -1,3 +1,4 @@
+#include "app/Boot.h"
 #include "app/Game.h"
 #include "platform/device/Application.h"
 #include "platform/device/Device.h"
@@ -12,6 +13,6 @@ int main(int argc, char** argv) {
 
     const DeviceSettings& settings = DeviceSettings::Get();
     window = Window::Open({Device::kProductName, settings.WindowWidth, settings.WindowHeight});
-    if (!window || !Scenes::Load("AppStartup", SceneMode::Single)) return EXIT_FAILURE;
+    if (!window || !Boot()) return EXIT_FAILURE;
     return Application::Run(*window);
 }

@@ -1,6 +1,7 @@
 #include "bake/Formats.h"
 
 #include "bake/data/DataBaker.h"
+#include "bake/data/ShopCopyObject.h"
 #include "bake/image/ImageBaker.h"
 #include "bake/model/ModelBaker.h"
 #include "bake/sound/SoundBaker.h"
@@ -16,6 +17,7 @@ constexpr Format kFormats[] = {
     {"template.yaml", 1, false, BakeTemplate},
     {"record.yaml", 1, false, BakeRecord},
     {"csv", 1, false, BakeCopySheet},
+    {"shopcopy.yaml", 1, true, BakeShopCopy},
     {"font.yaml", 1, false, BakeFont},
     {"model.yaml", kModelVersion, true, BakeModel},
     {"picture.yaml", kModelVersion, true, BakePicture},

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "app/debugserver/DebugMenuCommand.h"
 #include "playtest/Monkey.h"
 #include "playtest/Sight.h"
 
@@ -76,6 +77,14 @@ void Swipe(Session& session, const Line& line) {
     session.Swipe(kDirections.at(line.Word(1)));
 }
 
+void Command(const Line& line) {
+    const std::string& name = line.Word(1);
+    const auto result =
+        Brackenloft::DebugServer::DebugMenuCommand::Call(name, {line.Words.begin() + 2, line.Words.end()});
+    if (!result) throw StepFailure("there is no such command, or it cannot be called so now");
+    if (!result->empty()) Print(*result);
+}
+
 void Expect(const Line& line) {
     const std::string text = line.Rest(2);
     for (const Ref<Node>& node : FindVisible(line.Word(1))) {
@@ -93,6 +102,7 @@ void Play(Session& session, RandomStream& random, const Line& line) {
     if (step == "drag") return session.Drag(line.Point(1), line.Point(3), line.Float(5));
     if (step == "back") return session.Back();
     if (step == "monkey") return Monkey(session, random, line.Float(1));
+    if (step == "command") return Command(line);
     if (step == "expect") return Expect(line);
     if (step == "allow") return session.Allow(line.Rest(1));
     if (step == "dump") return Print(DescribeScreen());

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "app/Boot.h"
 #include "platform/core/Json.h"
 #include "platform/device/Device.h"
 #include "platform/device/Window.h"
@@ -54,7 +55,7 @@ Session::Session(SessionOptions options)
         if (!_window) throw StepFailure("there is no graphics device; try --no-render");
     }
     Screen::SetWindowSize(options.Size.x, options.Size.y);
-    if (!Scenes::Load("AppStartup", SceneMode::Single)) throw StepFailure("the boot scene does not load");
+    if (!Boot()) throw StepFailure("the boot scene does not load");
 }
 
 Session::~Session() {

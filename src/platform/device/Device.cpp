@@ -37,7 +37,7 @@ std::string Device::AppVersion() {
 }
 
 bool Device::IsDebugBuild() {
-    return DeviceSettings::Get().DeveloperConsole;
+    return DeviceSettings::Get().DebugServer;
 }
 
 std::string Device::Locale() {
@@ -58,7 +58,8 @@ int Device::SystemMemoryMB() {
 
 float Device::Dpi() {
     float dpi = 0;
-    if (!Runtime::Options().Interactive || SDL_GetDisplayDPI(0, nullptr, nullptr, &dpi) != 0 || dpi <= 0) dpi = kUsualDpi;
+    if (!Runtime::Options().Interactive || SDL_GetDisplayDPI(0, nullptr, nullptr, &dpi) != 0 || dpi <= 0)
+        dpi = kUsualDpi;
     return dpi * Screen::Height() / Screen::WindowSize().y;
 }
 
@@ -109,8 +110,8 @@ bool Device::Ask(const std::string& title, const std::string& message, const std
     constexpr int kYes = 1;
     const SDL_MessageBoxButtonData buttons[] = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kYes, yes.c_str()},
                                                 {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, no.c_str()}};
-    const SDL_MessageBoxData box = {
-        SDL_MESSAGEBOX_INFORMATION, nullptr, title.c_str(), message.c_str(), no.empty() ? 1 : 2, buttons, nullptr};
+    const SDL_MessageBoxData box = {SDL_MESSAGEBOX_INFORMATION, nullptr, title.c_str(), message.c_str(),
+                                    no.empty() ? 1 : 2,         buttons, nullptr};
     int pressed = 0;
     if (Runtime::Options().Interactive && SDL_ShowMessageBox(&box, &pressed) == 0) return pressed == kYes;
     Log::Warning("Cannot show the dialog \"{}\"", message);

@@ -17,8 +17,8 @@ struct DeviceSettings {
     std::vector<std::string> FastFollowPacks;
     /// Makes the store ask before it downloads.
     bool MeteredConnection = false;
-    bool DeveloperConsole = false;
-    std::string DeveloperConsoleAddress = "127.0.0.1";
+    bool DebugServer = false;
+    std::string DebugServerAddress = "127.0.0.1";
 
     /// The runtime's, read once.
     static DeviceSettings& Get();
@@ -26,7 +26,7 @@ struct DeviceSettings {
     static DeviceSettings Read(const Path& dataFolder);
 
     PLATFORM_RECORD(DeviceSettings, (WindowWidth, WindowHeight, ContentAddress, AssetPackAddress, FastFollowPacks,
-                                     MeteredConnection, DeveloperConsole, DeveloperConsoleAddress))
+                                     MeteredConnection, DebugServer, DebugServerAddress))
 };
 
 }  // namespace platform

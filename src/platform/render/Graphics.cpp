@@ -93,14 +93,24 @@ private:
     std::unique_ptr<RenderTexture> _scaled;
 };
 
-Compositor& TheCompositor() { return Runtime::Get<Compositor>(); }
+Compositor& TheCompositor() {
+    return Runtime::Get<Compositor>();
+}
 
 }  // namespace
 
-bool Graphics::Available() { return GpuObject::DevicePresent(); }
+bool Graphics::Available() {
+    return GpuObject::DevicePresent();
+}
 
 std::string Graphics::DeviceName() {
     return Available() ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : "None";
+}
+
+int Graphics::MaxTextureSize() {
+    GLint size = 0;
+    if (Available()) glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+    return size;
 }
 
 bool Graphics::IsSoftware() {
@@ -126,7 +136,9 @@ void Graphics::Present() {
     if (Available() && TheCompositor().Frame) TheCompositor().Frame->Present(Screen::WindowSize());
 }
 
-FrameStats Graphics::LastFrame() { return TheCompositor().LastFrame; }
+FrameStats Graphics::LastFrame() {
+    return TheCompositor().LastFrame;
+}
 
 Bitmap Graphics::CaptureScreen(int scale) {
     const glm::ivec2 size = Screen::WindowSize() * std::max(scale, 1);
@@ -156,10 +168,16 @@ void Graphics::DrawOver(RenderTexture& target, const Material& material) {
     target.EndDrawing();
 }
 
-void Graphics::SetSmoothEdges(bool smooth) { TheCompositor().SmoothEdges = smooth; }
+void Graphics::SetSmoothEdges(bool smooth) {
+    TheCompositor().SmoothEdges = smooth;
+}
 
-float Graphics::RenderScale() { return TheCompositor().RenderScale; }
+float Graphics::RenderScale() {
+    return TheCompositor().RenderScale;
+}
 
-void Graphics::SetRenderScale(float scale) { TheCompositor().RenderScale = std::clamp(scale, kLeastRenderScale, 1.0f); }
+void Graphics::SetRenderScale(float scale) {
+    TheCompositor().RenderScale = std::clamp(scale, kLeastRenderScale, 1.0f);
+}
 
 }  // namespace platform

@@ -25,6 +25,8 @@ public:
     static bool Available();
     static std::string DeviceName();
     static bool IsSoftware();
+    /// The longest side that a texture may have; 0 without a device.
+    static int MaxTextureSize();
 
     /// Draws every camera, then what lies on the screen, at the window's size, and waits until it is finished.
     static void DrawFrame();

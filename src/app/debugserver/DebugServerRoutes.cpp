@@ -1,0 +1,175 @@
+#include <fmt/format.h>
+
+#include <regex>
+
+#include "app/debugserver/Console.h"
+#include "app/debugserver/DebugMenuCommand.h"
+#include "app/debugserver/DebugServer.h"
+#include "app/debugserver/ProjectInfo.h"
+#include "app/startup/Services.h"
+#include "platform/text/Unicode.h"
+#include "services/save/GameSave.h"
+
+namespace Brackenloft::DebugServer {
+
+/// The requests that a handler takes.
+struct RouteAttribute {
+    using Handler = std::function<void(RequestContext&)>;
+
+    RouteAttribute(const std::string& route, Handler callback, bool runOnMainThread)
+        : m_route(route, std::regex::icase), m_runOnMainThread(runOnMainThread), m_callback(std::move(callback)) {}
+
+    std::regex m_route;
+    std::regex m_methods{"(GET|HEAD)"};
+    bool m_runOnMainThread;
+    Handler m_callback;
+};
+
+namespace {
+
+/// Matching a pattern takes stack in proportion to the text.
+constexpr size_t kLongestPath = 512;
+
+constexpr std::pair<std::string_view, const char*> fileTypes[] = {{"js", "application/javascript"},
+                                                                  {"json", "application/json"},
+                                                                  {"jpg", "image/jpeg"},
+                                                                  {"jpeg", "image/jpeg"},
+                                                                  {"gif", "image/gif"},
+                                                                  {"png", "image/png"},
+                                                                  {"css", "text/css"},
+                                                                  {"htm", "text/html"},
+                                                                  {"html", "text/html"},
+                                                                  {"ico", "image/x-icon"}};
+
+std::string FindFileType(const Path& file, bool download) {
+    const std::string extension = Unicode::ToLower(file.extension().string());
+    for (const auto& [known, type] : fileTypes) {
+        if (!download && extension == fmt::format(".{}", known)) return type;
+    }
+    return "application/octet-stream";
+}
+
+// A zero byte would end the name early, before the extension that was checked.
+bool IsSafe(const Path& file) {
+    return file.is_relative() && std::ranges::count(file, Path("..")) == 0 &&
+           file.native().find('\0') == std::string::npos;
+}
+
+}  // namespace
+
+void DebugServer::RegisterRoutes() {
+    const auto add = [this](const char* route, RouteAttribute::Handler handler) {
+        registeredRoutes.push_back(std::make_shared<RouteAttribute>(route, std::move(handler), true));
+    };
+    add("^/console/out$", [](RequestContext& context) { Console::Output(context); });
+    add("^/console/run$", [](RequestContext& context) { Console::Run(context); });
+    add("^/console/commandHistory$", &Console::History);
+    add("^/console/complete$", [](RequestContext& context) { Console::Complete(context); });
+    add("^/project/info$", &DebugServer::Info);
+    add("^/project/tick$", std::bind_front(&DebugServer::Tick, this));
+    add("^/heirarchy/out$", std::bind_front(&DebugServer::UpdateHeirarchy, this));
+    add("^/savefile/out$", &DebugServer::Output);
+    add("^/debugButtons/getFunctions$", std::bind_front(&DebugServer::GetAllFunctions, this));
+    add("^/debugButtons/callFunction$", std::bind_front(&DebugServer::CallFunction, this));
+    add("^/debugButtons/methodRunReciept$", std::bind_front(&DebugServer::MethodRunReciept, this));
+    RegisterFileHandlers();
+}
+
+void DebugServer::RegisterFileHandlers() {
+    std::vector<std::string_view> extensions;
+    for (const auto& [extension, type] : fileTypes) extensions.push_back(extension);
+    const std::string anyExtension = fmt::format("({})", fmt::join(extensions, "|"));
+
+    const auto add = [this](const std::string& route, bool download) {
+        const auto handler = [this, download](RequestContext& context) { FileHandler(context, download); };
+        registeredRoutes.push_back(std::make_shared<RouteAttribute>(route, handler, false));
+    };
+    add(fmt::format(R"(^/download/(.*\.{0})$)", anyExtension), true);
+    add(fmt::format(R"(^/(.*\.{0})$)", anyExtension), false);
+}
+
+void DebugServer::ListenerCallback(std::shared_ptr<HttpExchange> exchange) {
+    if (exchange->Path.size() > kLongestPath || exchange->Method.size() > kLongestPath) return exchange->Send();
+    HandleRequest(RequestContext(std::move(exchange)));
+}
+
+void DebugServer::HandleRequest(RequestContext context) {
+    try {
+        for (; context.currentRoute < registeredRoutes.size(); ++context.currentRoute) {
+            const RouteAttribute& route = *registeredRoutes[context.currentRoute];
+            std::smatch match;
+            if (!std::regex_search(context.path, match, route.m_route)) continue;
+            if (!std::regex_search(context.Request().Method, route.m_methods)) continue;
+            if (route.m_runOnMainThread && std::this_thread::get_id() != mainThread) {
+                const std::lock_guard lock(_mainRequestsMutex);
+                return mainRequests.push_back(std::move(context));
+            }
+            context.match.assign(match.begin(), match.end());
+            route.m_callback(context);
+            if (!std::exchange(context.pass, false)) break;
+        }
+    } catch (...) {
+        LogCurrentException("a request to the developer console");
+    }
+    context.Response().Send();
+}
+
+Routine DebugServer::HandleRequests() {
+    for (;;) {
+        if (std::optional<RequestContext> request = TakeRequest()) HandleRequest(std::move(*request));
+        co_await NextFrame();
+    }
+}
+
+std::optional<RequestContext> DebugServer::TakeRequest() {
+    const std::lock_guard lock(_mainRequestsMutex);
+    if (mainRequests.empty()) return std::nullopt;
+    RequestContext request = std::move(mainRequests.front());
+    mainRequests.pop_front();
+    return request;
+}
+
+void DebugServer::Info(RequestContext& context) {
+    ResponseExtension::WriteString(context.Response(), ToJson(ProjectInfo::Now()));
+}
+
+void DebugServer::Tick(RequestContext& context) {
+    const std::lock_guard lock(_tickInfo->Mutex);
+    ResponseExtension::WriteString(context.Response(), ToJson(*_tickInfo));
+}
+
+void DebugServer::Output(RequestContext& context) {
+    const GameSave& save = *Services::Save();
+    Words slots;
+    for (int slot = 0; slot < save.GetNumberOfCreatedProfiles(); ++slot) {
+        slots.push_back(GameSave::GetPlayerSaveFileAsString(*save.GetProfile(slot)));
+    }
+    ResponseExtension::WriteString(context.Response(), fmt::format("[\n{}\n]", fmt::join(slots, ",")));
+}
+
+void DebugServer::GetAllFunctions(RequestContext& context) {
+    if (_methodString.empty()) _methodString = DebugMenuCommand::Listing();
+    ResponseExtension::WriteString(context.Response(), _methodString);
+}
+
+void DebugServer::CallFunction(RequestContext& context) {
+    if (_methodString.empty()) return;
+    const Words parts = Split(context.Query("command").value_or(""), ',');
+    const DebugMenuCommand::Result result = DebugMenuCommand::Call(parts[0], {parts.begin() + 1, parts.end()});
+    if (!result) return;
+    ResponseExtension::WriteString(context.Response(), *result);
+    _tickInfo->methodTriggered = true;
+    ShowBanner(parts[0] + " Successfully Run!");
+}
+
+void DebugServer::MethodRunReciept(RequestContext&) {
+    _tickInfo->methodTriggered = false;
+}
+
+void DebugServer::FileHandler(RequestContext& context, bool download) const {
+    const Path file = context.match[1];
+    context.pass = !IsSafe(file) || !ResponseExtension::WriteFile(context.Response(), fileRoot / file,
+                                                                  FindFileType(file, download), download);
+}
+
+}  // namespace Brackenloft::DebugServer
