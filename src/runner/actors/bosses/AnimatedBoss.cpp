@@ -1,0 +1,21 @@
+#include "runner/actors/bosses/AnimatedBoss.h"
+
+#include "platform/animation/Animator.h"
+
+namespace {
+
+constexpr double kSecondsBetweenAttacks = 1;
+
+}  // namespace
+
+void AnimatedBoss::ObstacleSpawned() {
+    if (Time::RealNow() - _timeSinceLastAttack <= kSecondsBetweenAttacks) return;
+    _timeSinceLastAttack = Time::RealNow();
+    Attack();
+}
+
+void AnimatedBoss::Trigger(const std::string& trigger) {
+    Animator->ResetTrigger(AttackTrigger);
+    Animator->ResetTrigger(IntroTrigger);
+    Animator->SetTrigger(trigger);
+}
