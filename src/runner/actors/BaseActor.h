@@ -160,12 +160,13 @@ private:
 
     // BaseActorVertical.cpp
     void TakeOff();
+    /// These two change `y`, and say whether it is on a floor.
     bool ProbeFloor(float& y) const;
+    bool FallOneStep(float& y);
     void Land();
     float GroundHeight() const;
     void UpdateSliding();
     void ExitSlide();
-    void StandUpAfterBuffer();
     void UseStandingBox();
     void UseSlidingBox();
     void CheckForRampCollisions();

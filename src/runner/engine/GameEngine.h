@@ -235,6 +235,7 @@ private:
     void LocationTransitionTrackHidden();
     void LocationTransitionTrackResumed();
     void LocationTransitionComplete();
+    Routine LeaveLocationTransition();
     void RestartRun();
     void TrackResetComplete();
 

@@ -121,6 +121,7 @@ public:
     void Respawn(Callback<> callback);
 
 private:
+    static constexpr const char* kRandomStream = "TrackManager";
     static constexpr float kNoLimit = -1;
     /// How far past a landing the ground is cleared as well.
     static constexpr float kLandingStretch = 15;
@@ -130,7 +131,7 @@ private:
     bool StartAt(LocationType location);
     void ChooseFirstLocation(bool isDebug);
     void SpawnStartingTiles(int count);
-    void FillWeightedTrackEvents(bool somethingIsFresh);
+    void FillWeightedTrackEvents(bool bossMission, bool somethingIsFresh);
     void HandleDefaultTrackLoaded() { EventDefaultTrackLoaded.Raise(); }
 
     // TrackManager.cpp
@@ -139,7 +140,8 @@ private:
     void RemoveHiddenTrackSegments();
     void FindActiveTrackSegment();
     float WorldLength(int segmentLength) const;
-    float RunDistanceOf(float localZ) const;
+    /// How far in front of the runner a tile begins.
+    float AheadOfRunner(const PlacedSegment& placed) const;
     bool WarmingUp() const;
 
     // TrackManagerPlacement.cpp
@@ -157,6 +159,7 @@ private:
     void SetDistanceThatABlankSegementAppears(TrackLayers layer, float distance);
 
     // TrackManagerEvents.cpp
+    static bool IsBossEvent(TrackEventType event);
     void AdvanceCounters(float delta);
     void AdvanceOpenRoadCounters(float delta);
     void StartForcedEvents();
@@ -179,7 +182,8 @@ private:
     void ForEachTile(const std::function<void(TrackSegment&)>& visit);
 
     // TrackManagerSections.cpp
-    Routine StartBossSequence(std::shared_ptr<PlacedSegment> placed);
+    void StartBossSequence(std::shared_ptr<PlacedSegment> placed);
+    Routine PlaceBossTrigger(std::shared_ptr<PlacedSegment> placed);
     void ActorEnteredBossArea();
     void SpawnBoss();
     Routine EndBossSection();
@@ -204,10 +208,13 @@ private:
     void ChangeTint(const char* name, Tween& tween, Color color, bool animate);
 
     // TrackManagerRebuilds.cpp
-    void RefreshTrackSegments(TrackLayers layer, bool clearTrack, int amountOfEmptyTilesToSpawn,
-                              Callback<> completeRefreshCallback, float initialDistance = 0);
+    void RefreshGroundSegments(int amountOfEmptyTilesToSpawn, Callback<> completeRefreshCallback);
+    void RefreshBossSegments(Callback<> completeRefreshCallback, float initialDistance);
+    void RefreshAirSegments();
     void ClearTrackSegments(TrackLayers layer);
+    /// Puts the node back at the origin and leaves every tile where it is, so that coordinates stay small.
     void Rebase();
+    /// Puts the node back at the origin and moves every tile along it by `z`.
     void ResetTrackPositions(float z);
     void UnPauseAfterTrackLoaded();
     void ForEachTileAt(TrackLayers layer, float distance, const std::function<void(TrackSegment&, float along)>& visit);

@@ -5,7 +5,7 @@
 /// The hero while a superpower sends it far ahead.
 class GenericTeleportActor final : public BaseActor {
 public:
-    void BeginOverride() override { Teleport(); }
+    void BeginOverride() override;
 
     PLATFORM_COMPONENT(GenericTeleportActor, BaseActor, ())
 };

@@ -1,0 +1,5 @@
+#include "runner/actors/powers/GenericTeleportActor.h"
+
+void GenericTeleportActor::BeginOverride() {
+    Teleport();
+}
