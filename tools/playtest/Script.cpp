@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/debugserver/DebugMenuCommand.h"
+#include "playtest/Autoplay.h"
 #include "playtest/Monkey.h"
 #include "playtest/Sight.h"
 
@@ -101,6 +102,7 @@ void Play(Session& session, RandomStream& random, const Line& line) {
     if (step == "swipe") return Swipe(session, line);
     if (step == "drag") return session.Drag(line.Point(1), line.Point(3), line.Float(5));
     if (step == "back") return session.Back();
+    if (step == "autoplay") return void(Autoplay(session, line.Float(1), line.Float(2, kDefaultReaction)));
     if (step == "monkey") return Monkey(session, random, line.Float(1));
     if (step == "command") return Command(line);
     if (step == "expect") return Expect(line);

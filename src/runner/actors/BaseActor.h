@@ -57,6 +57,10 @@ public:
     Vec3 Position() const;
     ActorState CurrentState() const { return _currentState; }
     VerticalState CurrentVerticalState() const { return _currentVerticalState; }
+    /// The height that a jump, a ramp or a flight is taking it to.
+    float TargetHeight() const { return _yTarget; }
+    /// The swipe that a tutorial prompt waits for.
+    InputDirection RequiredDirection() const { return _requriedDirection; }
     /// Empty if it has none.
     Ref<RunningCharacterAnimator> Animator();
     Ref<RunningCharacterVFX> VFX() const { return _vfx; }

@@ -220,7 +220,7 @@ void GameEngine::CenterActor() {
     _actor->FallToGround(false);
 }
 
-void GameEngine::MissionCompleted(std::shared_ptr<MissionCompleteOverlayVO> voData, Callback<> startCallback,
+void GameEngine::MissionCompleted(MissionCompleteOverlayVO voData, Callback<> startCallback,
                                   Callback<> completeCallback) {
     if (_currentState != Running || _characterMode == CharacterMode::Vehicle || _superPowerBlocksMissionComplete) {
         _missionCompleteQueue.push_back({std::move(voData), std::move(completeCallback), std::move(startCallback)});

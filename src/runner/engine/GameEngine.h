@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/overlays/MissionCompleteOverlayVO.h"
 #include "runner/actors/RunningCharacterInput.h"
 #include "runner/engine/IGameSettings.h"
 
@@ -26,7 +27,6 @@ class VehicleTransitionAnimator;
 class VFXSpawner;
 struct DebugInputRecord;
 struct DebugInputRecorder;
-struct MissionCompleteOverlayVO;
 
 /// The controller of one run: its states, its per-frame step, its counters and the events that the run screen shows.
 class GameEngine final : public Component {
@@ -115,7 +115,7 @@ public:
     void Pause();
     void ResumeFromPause();
     /// Plays the mission-complete scene, or keeps it for a moment that can show it.
-    void MissionCompleted(std::shared_ptr<MissionCompleteOverlayVO> voData, Callback<> startCallback,
+    void MissionCompleted(MissionCompleteOverlayVO voData, Callback<> startCallback,
                           Callback<> completeCallback);
     void ResumeAfterRunEnded();
     void RunFinishedByUser();
@@ -132,6 +132,7 @@ public:
     void CenterActor();
 
     bool IsSuperPowerAvailableOrInUse() const;
+    bool IsUsingSuperPower() const { return _isUsingSuperPower; }
     bool CanUseSuperPower() const;
     void UsePowerup();
     void DestroyObstacle(Node& obstacle, bool hitCharacter);
@@ -164,7 +165,7 @@ public:
 private:
     /// A completed mission that waits for its scene.
     struct MissionCompleteQueue {
-        std::shared_ptr<MissionCompleteOverlayVO> voData;
+        MissionCompleteOverlayVO voData;
         Callback<> completeCallback;
         Callback<> startCallback;
     };

@@ -33,8 +33,6 @@ void PowerupPickup::SetCharacterPowerupTexture(AssetPtr<Texture> texture, bool d
 
 void PowerupPickup::OnTriggerEnter(Collider& other) {
     if (other.GetNode().Tag() == "VillainObstacleTrigger") {
-        // One that is in plain view already has no need to pop in.
-        if (_raybeams->ActiveSelf()) return;
         ShowChildren(true);
         GetNode().SetLocalScale({});
         Tween::Scale(this, 1, kPopInSeconds).Eased(Ease::InOutQuad);
