@@ -91,7 +91,8 @@ void GameEngine::HandleBossSectionExited() {
 // Vehicles.
 
 AssetPtr<VehicleData> GameEngine::GetNextVehicleToSpawn() {
-    _currentVehicleData = Services::InventoryService()->GetRandomUnlockedVehicleForCharacter(_characterData->CharacterName);
+    _currentVehicleData =
+        Services::InventoryService()->GetRandomUnlockedVehicleForCharacter(_characterData->CharacterName);
     return _currentVehicleData;
 }
 
@@ -146,8 +147,8 @@ void GameEngine::VehicleFellToGround() {
 
 void GameEngine::HandleCharacterPreloaded(Ref<Node> character) {
     VehicleTransitionAnimator->BeginVehicleOutroTransition(
-        _actor, character, {this, &GameEngine::VehicleOutroTrackHidden}, {this, &GameEngine::VehicleOutroCameraMatchStart},
-        {this, &GameEngine::VehicleOutroAnimationComplete});
+        NodeRef(_actor), character, {this, &GameEngine::VehicleOutroTrackHidden},
+        {this, &GameEngine::VehicleOutroCameraMatchStart}, {this, &GameEngine::VehicleOutroAnimationComplete});
 }
 
 void GameEngine::VehicleOutroTrackHidden() {

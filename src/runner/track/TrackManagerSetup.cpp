@@ -22,7 +22,8 @@ constexpr int kRunUpTiles = 4;
 constexpr float kStartOffset = -30;
 
 int MissionsCompleted() {
-    return Services::ProfileStatsService()->MissionStats().MissionsCompleted.GetStat(Services::Data()->SelectedCharacter);
+    return Services::ProfileStatsService()->MissionStats().MissionsCompleted.GetStat(
+        Services::Data()->SelectedCharacter);
 }
 
 }  // namespace
@@ -74,15 +75,18 @@ void TrackManager::OrderLocations() {
 
     // One newly unlocked location comes first; any others wait behind the familiar ones.
     const Inventory& inventory = Services::InventoryService()->Inventory();
-    const auto firstNew = std::stable_partition(_availableLocations.begin(), _availableLocations.end(),
-                                                [&](const auto& location) { return !inventory.IsRecent(*location); });
-    if (firstNew != _availableLocations.end()) std::rotate(_availableLocations.begin(), firstNew, firstNew + 1);
+    std::vector<AssetPtr<LocationData>> familiar, recent;
+    for (const auto& location : _availableLocations)
+        (inventory.IsRecent(*location) ? recent : familiar).push_back(location);
+    recent.insert(recent.begin() + (recent.empty() ? 0 : 1), familiar.begin(), familiar.end());
+    _availableLocations = std::move(recent);
     Log::Info("Recently unlocked items: {}", ListExtension::ContentToString(inventory.RecentlyUnlockedAssets, ","));
     Log::Info("What is in available locations {}", ListExtension::ContentToString(_availableLocations, ","));
 }
 
 bool TrackManager::StartAt(LocationType location) {
-    const auto found = std::ranges::find_if(_availableLocations, [=](const auto& each) { return each->LocationName == location; });
+    const auto found =
+        std::ranges::find_if(_availableLocations, [=](const auto& each) { return each->LocationName == location; });
     if (found == _availableLocations.end()) return false;
     _currentLocationIndex = found - _availableLocations.begin();
     return true;
@@ -121,7 +125,8 @@ void TrackManager::FillWeightedTrackEvents(bool bossMission, bool somethingIsFre
 
     _weightedTrackEvents = {{TrackEventType::SubLocation, {somethingIsFresh ? Medium : High}}};
     if (!_isTutorial && !bossMission) {
-        if ((experienced || newVehicle) && hasVehicle) _weightedTrackEvents.push_back({TrackEventType::Vehicle, {High}});
+        if ((experienced || newVehicle) && hasVehicle)
+            _weightedTrackEvents.push_back({TrackEventType::Vehicle, {High}});
         if (experienced && _availableLocations.size() > 1) {
             _weightedTrackEvents.push_back({TrackEventType::Location, {newVehicle ? Medium : High}});
         }
