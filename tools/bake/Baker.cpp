@@ -63,7 +63,8 @@ std::vector<Job> SourceJobs(const Sources& sources, Problems& problems) {
             problems.Add(source.place, "unknown format '" + source.format + "'");
             continue;
         }
-        const bool hasMentions = format->hasMentions && (source.format.ends_with("yaml") || ShowsPictures(source));
+        const bool hasMentions =
+            format->hasMentions && (source.format.ends_with("yaml") || ShowsPictures(source) || HasBase(source));
         Hash hash = hasMentions ? sources.HashWithMentions(source) : source.hash;
         hash.Add(std::to_string(format->version));
         jobs.push_back({&source, hash, [&, format](Output& output) { format->bake(source, sources, output); }});

@@ -10,7 +10,10 @@ namespace bake {
 namespace {
 
 // Whatever may hold or show a model changes with the way that models are built and drawn.
-constexpr int kModelVersion = 1;
+constexpr int kModelVersion = 2;
+
+/// For files that only serve others.
+void BakeNothing(const Source&, const Sources&, Output&) {}
 
 constexpr Format kFormats[] = {
     {"scene.yaml", 1, false, BakeScene},
@@ -22,6 +25,7 @@ constexpr Format kFormats[] = {
     {"model.yaml", kModelVersion, true, BakeModel},
     {"picture.yaml", kModelVersion, true, BakePicture},
     {"svg", kModelVersion, true, BakeSprite},
+    {"base.svg", 1, false, BakeNothing},
     {"png", 1, false, BakeSprite},
     {"texture.svg", kModelVersion, true, BakeTexture},
     {"texture.png", 1, false, BakeTexture},

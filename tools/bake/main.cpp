@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "bake/Baker.h"
+#include "bake/checks/CheckContent.h"
 #include "bake/image/Preview.h"
 
 namespace {
@@ -37,6 +38,7 @@ void Bake(const Options& options, bake::Problems& problems) {
     const bake::Path cache = options.cache.empty() ? out / ".cache" : bake::Path(options.cache);
     const int ran = bake::BakeContent(sources, out, cache, problems);
     if (ran > 0) std::cout << "Baked " << ran << " changes among " << sources.All().size() << " sources\n";
+    if (options.check) bake::CheckContent(sources, out, problems);
 }
 
 void Preview(const Options& options, bake::Problems& problems) {

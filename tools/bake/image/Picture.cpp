@@ -26,18 +26,23 @@ void Frame(Model& model, const Framing& framing) {
                     Placement((extent.min + extent.max) / -2.0f));
 }
 
-void DrawDecal(ToonCanvas& canvas, Joint& decal, int cell, const Sources& sources) {
+void DrawDecal(ToonCanvas& canvas, const Joint& decal, std::vector<float> shown, const Sources& sources) {
     const Value& key = decal.part["texture"];
     const Source* drawing = sources.Find("texture.svg", key.Text());
     if (!drawing) key.Fail("unknown texture '" + key.Text() + "'");
     if (ShowsPictures(*drawing)) key.Fail("a decal cannot show pictures");
     const glm::ivec2 cells = glm::max(ReadVec2(decal.part["cells"]), 1.0f);
-    for (Vertex& vertex : decal.mesh.vertices) {
-        vertex.uv = (vertex.uv + glm::vec2(cell % cells.x, cell / cells.x % cells.y)) / glm::vec2(cells);
-    }
     Pixels texture = RenderSvg(*drawing, sources);
     texture.BleedColors();
-    canvas.Draw(decal.mesh, &texture);
+    if (shown.empty()) shown = decal.part["cell"] ? decal.part["cell"].Numbers() : std::vector{0.0f};
+    for (const float number : shown) {
+        const int cell = static_cast<int>(number);
+        Mesh mesh = decal.mesh;
+        for (Vertex& vertex : mesh.vertices) {
+            vertex.uv = (vertex.uv + glm::vec2(cell % cells.x, cell / cells.x % cells.y)) / glm::vec2(cells);
+        }
+        canvas.Draw(mesh, &texture);
+    }
 }
 
 }  // namespace
@@ -47,7 +52,7 @@ Pixels DrawModel(Model model, const Framing& framing, const Sources& sources) {
     ToonCanvas canvas(framing.size);
     canvas.Draw(model.Merged());
     for (Joint& joint : model.joints) {
-        if (joint.IsDecal()) DrawDecal(canvas, joint, framing.cell, sources);
+        if (joint.IsDecal()) DrawDecal(canvas, joint, framing.cells, sources);
     }
     canvas.Outline(framing.outline);
     return canvas.Finish();
@@ -68,7 +73,7 @@ Pixels DrawPicture(const Source& source, const Sources& sources) {
     framing.yaw = picture["yaw"].NumberOr(framing.yaw);
     framing.pitch = picture["pitch"].NumberOr(framing.pitch);
     framing.outline = picture["outline"].NumberOr(framing.outline);
-    framing.cell = picture["cell"].WholeOr(0, 0, kLargestSide);
+    if (picture["cell"]) framing.cells = picture["cell"].Numbers();
     framing.height = picture["height"].NumberOr(0);
     framing.focus = ReadVec3(picture["focus"]);
     return DrawModel(std::move(model), framing, sources);

@@ -12,7 +12,8 @@ struct Framing {
     float yaw = 25;
     float pitch = 12;
     float outline = 4;
-    int cell = 0;
+    /// The cells that decals show, over each other; none leaves each its own.
+    std::vector<float> cells = {};
     /// World units in view about the focus; 0 fits the model.
     float height = 0;
     glm::vec3 focus{0};

@@ -21,9 +21,18 @@ std::string AttributeOf(const std::string& tag, const std::string& name) {
     return "";
 }
 
+/// The base drawing with this one's elements added at its end.
+std::string OverBase(const Source& drawing, const Sources& sources) {
+    const std::string key = RootAttribute(drawing, "data-base");
+    const Source* base = sources.Find("base.svg", key);
+    if (!base) throw Problem(drawing.place, "unknown base drawing '" + key + "'");
+    const size_t body = drawing.text.find('>', drawing.text.find("<svg")) + 1;
+    return base->text.substr(0, base->text.rfind("</svg>")) + drawing.text.substr(body);
+}
+
 /// Draws the pictures that a drawing shows into files beside it, and points it at those.
 std::string WithPictureFiles(const Source& drawing, const Sources& sources, const ScratchFolder& scratch) {
-    std::string text = drawing.text;
+    std::string text = HasBase(drawing) ? OverBase(drawing, sources) : drawing.text;
     std::set<std::string> drawn;
     for (size_t at = text.find(kPicturePrefix); at != kNone; at = text.find(kPicturePrefix, at + 1)) {
         const size_t keyStart = at + kPicturePrefix.size(), keyEnd = text.find('"', keyStart);
@@ -76,6 +85,10 @@ float ScaleOf(const Source& drawing) {
 
 bool ShowsPictures(const Source& drawing) {
     return drawing.text.find(kPicturePrefix) != kNone;
+}
+
+bool HasBase(const Source& drawing) {
+    return !RootAttribute(drawing, "data-base").empty();
 }
 
 Pixels RenderSvg(const Source& drawing, const Sources& sources) {

@@ -12,6 +12,8 @@ std::string RootAttribute(const Source& drawing, const std::string& name);
 /// How many pixels one unit of the drawing gets.
 float ScaleOf(const Source& drawing);
 bool ShowsPictures(const Source& drawing);
+/// Whether the drawing only adds to a `base.svg` file.
+bool HasBase(const Source& drawing);
 Pixels RenderSvg(const Source& drawing, const Sources& sources);
 
 }  // namespace bake

@@ -11,7 +11,7 @@ const Pixels::Pixel kInk(0x2B, 0x23, 0x50, 0xFF);
 const glm::vec3 kToLight = glm::normalize(glm::vec3(0.45f, 0.7f, 0.6f));
 const glm::vec3 kShadowTint(0.74f, 0.72f, 0.9f);
 const glm::vec3 kRimLight(0.16f, 0.13f, 0.07f);
-constexpr float kShadowEdge = 0.2f, kShadowSoftness = 0.05f, kRoundness = 0.12f;
+constexpr float kShadowEdge = 0.02f, kShadowSoftness = 0.05f, kRoundness = 0.12f;
 constexpr float kGlintFrom = 0.975f, kGlint = 0.1f;
 constexpr float kInnerLineShare = 0.45f;
 // The step in depth that gets an inner line, as a share of the canvas's height.

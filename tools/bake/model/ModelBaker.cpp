@@ -18,7 +18,7 @@ struct TemplateWriter {
     Json Node(const std::string& name, const Value& authored, const std::string& meshKey) const {
         Json node = {{"name", name}};
         for (const Value& member : authored.Items()) {
-            if (std::isupper(member.Name()[0]) || HasWord("active tag layer children", member.Name())) {
+            if (std::isupper(member.Name()[0]) || HasWord("template active tag layer children", member.Name())) {
                 node[member.Name()] = member.ToJson();
             }
         }

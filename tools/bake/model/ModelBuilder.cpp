@@ -9,7 +9,7 @@ namespace {
 constexpr std::string_view kPartKeys =
     "box sphere dome cylinder cone capsule torus lathe extrude star tube quad patch round arc smooth depth radius cuts "
     "span square detail color stripes taper scale rotate at repeat mirror parts use colors pose joints joint into";
-constexpr std::string_view kNodeKeys = "active tag layer children material renderer texture cells";
+constexpr std::string_view kNodeKeys = "template active tag layer children material renderer texture cells cell";
 constexpr int kLeastDetail = 3, kMostDetail = 96, kMostCopies = 500;
 // With fewer segments than this, the corners are meant.
 constexpr int kLeastRoundDetail = 6;
