@@ -24,7 +24,7 @@ struct Registry {
     Registry() {
         for (const Describe describe : Queued()) {
             const TypeInfo& type = describe();
-            ById[*type.Id] = &type;
+            if (type.Id) ById[*type.Id] = &type;
             // Plain records nested in different classes may share a name; objects are found by theirs.
             const bool isObject = type.IsA(Object::StaticTypeInfo());
             const TypeInfo*& named = ByName[type.Name];
