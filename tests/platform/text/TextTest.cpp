@@ -1,0 +1,78 @@
+#include "platform/text/Text.h"
+
+#include "platform/text/FontAsset.h"
+#include "platform/text/TextLayout.h"
+#include "platform/text/Typeface.h"
+#include "platform/text/Unicode.h"
+#include "platform/ui/UiFixture.h"
+
+namespace platform {
+namespace {
+
+/// Sets text in the game's own fonts.
+class TextSetting : public UiFixture {
+protected:
+    const TextLayout& Set(std::string words, Vec2 size) {
+        _text->SetText(std::move(words));
+        _text->GetRectTransform().SetSize(size);
+        return _text->GetLayout();
+    }
+
+    Ref<Text> _text = Build(R"({"RectTransform": {}, "Text": {"FontSize": 20}})")->Get<Text>();
+};
+
+TEST_F(TextSetting, BreaksLinesWhereTheLanguageAllows) {
+    struct Case {
+        std::string Words;
+        float Width;
+        int Lines;
+    };
+    for (const Case& each : std::vector<Case>{{"", 100, 0},
+                                              {"run and jump", 400, 1},
+                                              {"run and jump", 100, 2},
+                                              {"run\n\nand<br>jump", 400, 4},
+                                              {"跑跑跑跑跑跑", 65, 2},
+                                              {"가나 다라 마바", 72, 3},
+                                              {"abc", 0, 3}}) {
+        EXPECT_EQ(Set(each.Words, {each.Width, 500}).LineCount, each.Lines) << each.Words;
+    }
+}
+
+TEST_F(TextSetting, ShrinksRatherThanSplitAWordButNotBelowItsLimit) {
+    _text->MinFontSize = 8;
+    EXPECT_EQ(Set("Go", {120, 100}).FontSize, 20);
+    const TextLayout& shrunk = Set("Datenschutzerklärung", {150, 100});
+    EXPECT_EQ(shrunk.LineCount, 1);
+    EXPECT_LE(shrunk.Size.x, 150.01f);
+    EXPECT_EQ(Set("Datenschutzerklärung", {10, 10}).FontSize, 8);
+}
+
+TEST_F(TextSetting, FallsBackByCharacterOrByTag) {
+    const FontAsset* own = _text->Font.Get();
+    const FontAsset* eastAsian = own->Fallbacks.at(0).Get();
+    EXPECT_TRUE(own->HasCharacters("Żółć ğış Привет\n"));
+    EXPECT_FALSE(own->HasCharacters("A星"));
+
+    EXPECT_EQ(Set("A星", {400, 100}).Glyphs.at(0).Font, own);
+    EXPECT_EQ(_text->GetLayout().Glyphs.at(1).Font, eastAsian);
+    EXPECT_EQ(Set("<font=\"EastAsianFont\">A星", {400, 100}).Glyphs.at(0).Font, eastAsian);
+    EXPECT_EQ(_text->PlainText(), "A星");
+    EXPECT_EQ(Set("<font=\"Unknown\">A\xff", {400, 100}).Glyphs.size(), 2u);
+}
+
+TEST_F(TextSetting, AGlyphsFieldIsHighInsideItAndLowFarFromIt) {
+    const SetGlyph dot = Set(".", {100, 100}).Glyphs.at(0);
+    const Typeface::GlyphPicture picture = dot.Font->Face->PictureOf(dot.Id);
+    const Bitmap page = picture.Page->ReadPixels();
+    const auto at = [&](Vec2 uv) { return page.Row((1 - uv.y) * page.Height)[static_cast<int>(uv.x * page.Width)]; };
+    EXPECT_GT(at(picture.Uv.Center()), 145);
+    EXPECT_EQ(at(picture.Uv.Min() + picture.Uv.Size() * 0.03f), 0);
+}
+
+TEST(UnicodeText, CapitalsFollowTheLanguage) {
+    EXPECT_EQ(Unicode::ToUpper("straße ёж"), "STRASSE ЁЖ");
+    EXPECT_EQ(Unicode::ToUpper("iyi", "tr"), "İYİ");
+}
+
+}  // namespace
+}  // namespace platform
