@@ -41,8 +41,11 @@ Inspection::Inspection(const Sources& sources, Problems& problems) : _sources(so
         for (const Ref<Node>& root : check.Inspect(entry)) _roots.emplace_back(entry.Key, root);
         if (entry.Kind == "record") _records.push_back(Assets::Load(entry));
     }
+    // A template's fault shows again in all that build on it.
+    std::set<std::tuple<std::string, int, std::string>> seen;
     for (const ContentProblem& problem : check.Problems) {
-        Report(problem.Entry ? problem.Entry->Key : "", problem.Subject, problem.Message);
+        const Place place = Locate(problem.Entry ? problem.Entry->Key : "", problem.Subject);
+        if (seen.emplace(place.file, place.line, problem.Subject).second) _problems.Add(place, problem.Message);
     }
 }
 

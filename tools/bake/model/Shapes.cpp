@@ -235,7 +235,7 @@ Mesh MakeExtrusion(std::vector<glm::vec2> outline, float depth, float round) {
 Mesh MakeTube(const std::vector<glm::vec4>& path, int detail) {
     Grid rows;
     glm::vec3 side(0);
-    const int capSteps = detail >= 8 ? 2 : 1;
+    const int capSteps = std::max(1, detail / 4);
     for (size_t i = 0; i < path.size(); ++i) {
         const bool isFirst = i == 0, isLast = i + 1 == path.size();
         const glm::vec3 ahead = glm::normalize(glm::vec3(path[isLast ? i : i + 1] - path[isFirst ? i : i - 1]));
