@@ -38,6 +38,13 @@ std::string PictureOf(int slot) {
     return Services::Save()->GetUserProfile(slot)->ProfileAvatarPath.value_or("");
 }
 
+bool AnyProfileCreated() {
+    for (int slot = 0; slot < Services::Save()->MaxProfiles(); ++slot) {
+        if (Services::Save()->IsProfileCreated(slot)) return true;
+    }
+    return false;
+}
+
 /// Whatever reloads the services comes after this, or the player who was here last loses their newest progress.
 void SaveOutgoingProfile() {
     const auto& outgoing = Services::Save()->ActiveProfile();
@@ -52,7 +59,7 @@ void ProfileSelectView::OnShowStart(const Payload& payload) {
     for (int slot = 0; slot < Services::Save()->MaxProfiles(); ++slot) SetUpSlot(slot);
     SetUpPictures();
     SetTitle(Strings::profile_select);
-    if (Services::Save()->GetNumberOfCreatedProfiles() == 0) MoveToImageSelect(false, 0);
+    if (!AnyProfileCreated()) MoveToImageSelect(false, 0);
 
     _idleTime = kIdleSeconds;
     _canPlayIdle = true;

@@ -175,10 +175,11 @@ void TitleView::HandlePlayButton() {
     if (_viewManager->IsChangingView()) return;
     // The slot that was used last may have been deleted since.
     const auto save = Services::Save();
-    if (!save->HasALastUsedSaveFile() || !save->LastUsedSave()->Created) return RequestView<ProfileSelectView>();
+    const GameSave::Profile lastUsed = save->LastUsedSave();
+    if (!lastUsed || !lastUsed->Created) return RequestView<ProfileSelectView>();
 
     // The back key can lead here from the hub, with progress that is not on disk yet.
-    if (save->WasProfileChosen()) Services::Data()->Save();
+    if (save->ActiveProfile() == lastUsed) Services::Data()->Save();
     save->LoadLastUsedSave();
     Services::Data()->LoadActiveProfile();
     RequestView<CharacterHubView>();
