@@ -5,6 +5,7 @@
 #include "bake/image/ImageBaker.h"
 #include "bake/model/ModelBaker.h"
 #include "bake/sound/SoundBaker.h"
+#include "bake/track/KitBaker.h"
 
 namespace bake {
 namespace {
@@ -15,6 +16,8 @@ constexpr int kModelVersion = 7;
 /// For files that only serve others.
 void BakeNothing(const Source&, const Sources&, Output&) {}
 
+constexpr int kTileVersion = 1;
+
 constexpr Format kFormats[] = {
     {"scene.yaml", 1, false, BakeScene},
     {"template.yaml", 1, false, BakeTemplate},
@@ -24,6 +27,8 @@ constexpr Format kFormats[] = {
     {"font.yaml", 1, false, BakeFont},
     {"model.yaml", kModelVersion, true, BakeModel},
     {"picture.yaml", kModelVersion, true, BakePicture},
+    {"tile.yaml", kTileVersion, false, BakeTileSet},
+    {"kit.yaml", kModelVersion + kTileVersion, true, BakeKit},
     {"svg", kModelVersion, true, BakeSprite},
     {"base.svg", 1, false, BakeNothing},
     {"png", 1, false, BakeSprite},

@@ -82,7 +82,7 @@ uniform vec4 uCells;
 uniform vec4 uPupils;
 out vec4 oColor;
 
-const vec3 kShadow = vec3(0.76, 0.74, 0.91);
+const vec3 kShadow = vec3(0.80, 0.77, 0.92);
 const vec3 kRim = vec3(0.17, 0.13, 0.06);
 
 vec4 Cell(vec2 uv, vec2 offset) {
