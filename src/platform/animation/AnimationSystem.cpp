@@ -47,7 +47,7 @@ void AnimationSystem::PlaceCameras() {
     }
     if (!leader || Brains.empty()) return;
     for (const Ref<CameraBrain>& brain : Brains) brain->Advance(leader);
-    for (const Ref<CameraTwin>& twin : Twins) CameraTwin::Show(twin->GetNode(), Brains.front()->CurrentShot());
+    for (const Ref<CameraTwin>& twin : Twins) twin->Follow(*Brains.front());
 }
 
 }  // namespace platform

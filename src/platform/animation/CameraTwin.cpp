@@ -11,6 +11,15 @@ void CameraTwin::Show(Node& node, const CameraBrain::Shot& shot) {
     if (const Ref<Camera> camera = node.Get<Camera>()) camera->FieldOfView = shot.FieldOfView;
 }
 
+void CameraTwin::Follow(const CameraBrain& brain) {
+    Show(GetNode(), brain.CurrentShot());
+    const Ref<Camera> own = Get<Camera>();
+    const Ref<Camera> base = brain.Get<Camera>();
+    if (!own || !base || std::ranges::count(base->Stack, own) > 0) return;
+    const auto above = [&](const Ref<Camera>& other) { return other && (!other->Get<CameraTwin>() || other->Depth > own->Depth); };
+    base->Stack.insert(std::ranges::find_if(base->Stack, above), own);
+}
+
 void CameraTwin::OnEnable() {
     AnimationSystem::Join(AnimationSystem::Get().Twins, this);
 }

@@ -14,6 +14,11 @@ void AnimatedBoss::ObstacleSpawned() {
     Attack();
 }
 
+void AnimatedBoss::OnMessage(std::string_view message, std::string_view argument) {
+    BossCharacter::OnMessage(message, argument);
+    if (message == "Trigger") Trigger(std::string(argument));
+}
+
 void AnimatedBoss::Trigger(const std::string& trigger) {
     Animator->ResetTrigger(AttackTrigger);
     Animator->ResetTrigger(IntroTrigger);

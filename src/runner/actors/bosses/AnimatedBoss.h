@@ -20,6 +20,8 @@ protected:
     virtual void Attack() { Trigger(AttackTrigger); }
 
 private:
+    /// A cut-scene may send "Trigger" with the name of one.
+    void OnMessage(std::string_view message, std::string_view argument) override;
     void Trigger(const std::string& trigger);
 
     /// The real time of the last attack.

@@ -9,7 +9,7 @@ public:
     virtual void ObstacleSpawned() {}
     virtual void IntroStarted() {}
 
-private:
+protected:
     void OnMessage(std::string_view message, std::string_view) override {
         if (message == "IntroStarted") IntroStarted();
     }
