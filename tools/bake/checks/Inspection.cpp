@@ -29,6 +29,7 @@ std::optional<Place> PlaceIn(const Source& source, std::string_view subject) {
 /// Whether an asset of that key can come from the source, as "Tree/Crown" comes from the model "Tree".
 bool MayHaveMade(const Source& source, const std::string& key) {
     if (source.format == "csv") return key.starts_with("Localised/");
+    if (source.format == "kit.yaml") return key.starts_with(source.key) || source.text.find(key) != std::string::npos;
     return source.format.ends_with("yaml") && (key == source.key || key.starts_with(source.key + "/"));
 }
 
