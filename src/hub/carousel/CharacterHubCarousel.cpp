@@ -143,7 +143,9 @@ Routine CharacterHubCarousel::LoadCharacter(bool animate) {
 void CharacterHubCarousel::DressCharacter() {
     _currentCharacter->SetLocalPosition({});
     _currentCharacter->SetLocalRotation({});
-    _currentCharacter->GetInChildren<CharacterHubAnimator>()->SetCharacterData(_unlockedCharacters[_currentIndex]);
+    if (const auto animator = _currentCharacter->GetInChildren<CharacterHubAnimator>()) {
+        animator->SetCharacterData(_unlockedCharacters[_currentIndex]);
+    }
     _hubDoor = _currentCharacter->GetInChildren<HubDoor>();
 
     _hideoutEnabled = Current().isUnlocked;

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "app/framework/GameState.h"
+#include "app/startup/Services.h"
+#include "app/view/BaseView.h"
+#include "app/view/ViewManager.h"
+#include "game/tutorial/TutorialService.h"
+#include "hub/CharacterHubSuperPowerInfoBox.h"
+#include "hub/title/LogoIntroView.h"
+#include "playtest/Script.h"
+#include "playtest/Sight.h"
+#include "progression/inventory/InventoryService.h"
+#include "progression/stats/ProfileStatsService.h"
+#include "runner/actors/powers/SuperPower.h"
+#include "services/content/CharacterData.h"
+#include "services/save/GameData.h"
+#include "services/save/GameSave.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+constexpr GameCharacter kHero = GameCharacter::Zephyrin;
+
+/// The real game, from an empty data folder that lasts across restarts.
+class Hub : public testing::Test {
+protected:
+    Hub() { Restart(); }
+
+    void Restart() {
+        if (_session) _session->Quit();
+        _session.reset();
+        _session.emplace(
+            playtest::SessionOptions{.Runtime = {.DataFolder = _data.Location, .Seed = 1}, .Render = false});
+        Play("until TitleView\nwait 3");
+    }
+
+    void Play(std::string_view script) { playtest::RunScript(*_session, script); }
+
+    /// From the picture page into the hub, past the tutorial.
+    void PickPicture(int number) {
+        Play(fmt::format("tap ProfileIcon{}\ncommand SetTutorialStep 10", number));
+        AwaitHub();
+    }
+    void AwaitHub() {
+        Play("until CharacterHubView\nwait 1");
+        if (Services::View()->ArePopupsShowing()) Play("tap CloseButton\nwait 1");
+    }
+    void StartFirstProfile() {
+        Play("tap PlayButton\nuntil ProfileSelectView");
+        PickPicture(1);
+    }
+    void OpenProfiles() {
+        Play("tap SettingsButton\nuntil SettingsPopup\ntap SwitchProfileButton\nuntil ProfileSelectView");
+    }
+    void Delete(int slot) {
+        Play(fmt::format("tap Profile{}DeleteButton\nuntil AreYouSureDeleteProfilePopup\ntap YesButton\nwait 1", slot));
+    }
+
+    static BankStats& Bank() { return Services::ProfileStatsService()->BankStats(); }
+    static int Stars() { return Bank().Wallet.CurrentTotal(); }
+    static const SuperPower& FirstPower() {
+        return *Services::InventoryService()->GetUnlockedCharacter(kHero)->Powerups[0];
+    }
+    static int Level() {
+        return Services::ProfileStatsService()->CharacterStats().PowerupLevel.GetStat(kHero, FirstPower().PowerupName);
+    }
+
+    TemporaryFolder _data;
+    std::optional<playtest::Session> _session;
+};
+
+TEST_F(Hub, EachPlayerKeepsTheirOwnProgress) {
+    StartFirstProfile();
+    Bank().AddToWallet(kHero, 40);
+    OpenProfiles();
+    Play("tap Profile2Button\nwait 1.2\ntap PictureBackButton\ntap PictureBackButton\nwait 1.2");
+    Play("tap Profile2Button\nwait 1.2");
+    PickPicture(3);
+    EXPECT_EQ(Stars(), 0);
+    EXPECT_EQ(Services::Save()->LoadProfileFromDisk(1)->ProfileAvatarPath, "profile_frog");
+
+    Bank().AddToWallet(kHero, 7);
+    OpenProfiles();
+    Play("tap Profile1Button");
+    AwaitHub();
+    EXPECT_EQ(Stars(), 40);
+
+    Bank().AddToWallet(kHero, 2);
+    OpenProfiles();
+    Delete(2);
+    Restart();
+    Play("tap PlayButton");
+    AwaitHub();
+    EXPECT_EQ(Stars(), 42);
+    EXPECT_FALSE(Services::Save()->IsProfileCreated(1));
+}
+
+TEST_F(Hub, PlayAsksForAProfileOnceTheLastOneIsDeleted) {
+    StartFirstProfile();
+    Bank().AddToWallet(kHero, 40);
+    OpenProfiles();
+    Delete(1);
+    Restart();
+    StartFirstProfile();
+    EXPECT_EQ(Stars(), 0);
+}
+
+TEST_F(Hub, TheBackKeyTogglesTheSettingsWhoseMuteLasts) {
+    StartFirstProfile();
+    Play("back\nuntil SettingsPopup\ntap MuteMusicButton\nback\nwait 1");
+    EXPECT_FALSE(Services::View()->ArePopupsShowing());
+    Restart();
+    EXPECT_TRUE(Services::State()->IsMusicMuted());
+    EXPECT_FALSE(Services::State()->IsSFXMuted());
+}
+
+TEST_F(Hub, TheCarouselMovesOncePerGestureAndWrapsAround) {
+    StartFirstProfile();
+    Play("tap RightArrow\ntap RightArrow\nwait 1\nexpect CharacterName Plumara");
+    EXPECT_TRUE(playtest::FindVisible("SuperPower3").empty());
+    Play("drag 0.5 0.7 0.8 0.7 0.2\nwait 1\nexpect CharacterName Zephyrin\ntap LeftArrow\nwait 1");
+    EXPECT_EQ(Services::Data()->SelectedCharacter, GameCharacter::Dovrin);
+}
+
+TEST_F(Hub, AMissingModelDoesNotStallTheCarousel) {
+    StartFirstProfile();
+    Services::InventoryService()->GetUnlockedCharacter(GameCharacter::Plumara)->MenuCharacter = {"Lost"};
+    Play("allow Lost\nallow no model\ntap RightArrow\nwait 3\ntap RightArrow\nwait 1\nexpect CharacterName Tavrick");
+}
+
+TEST_F(Hub, UpgradesCostTheirPriceOnceAndStopAtTheLastLevel) {
+    StartFirstProfile();
+    const auto& levels = FirstPower().SettingsPerLevel;
+    Bank().AddToWallet(kHero, levels[1].Price - 1);
+    Play("tap UpgradeButton1\nuntil NotEnoughFundsPopup\ntap CloseButton\nwait 1");
+    EXPECT_EQ(Level(), 0);
+
+    Bank().AddToWallet(kHero, 1);
+    Play("tap UpgradeButton1");
+    EXPECT_EQ(Stars(), 0);
+
+    // As if something had switched the button on in the middle of the upgrade, and again after the last.
+    const auto box = playtest::FindVisible("SuperPower1").at(0)->Get<CharacterHubSuperPowerInfoBox>();
+    Bank().AddToWallet(kHero, 10000);
+    box->PurchaseUpgrade();
+    EXPECT_EQ(Level(), 1);
+    int spent = 0;
+    for (size_t level = 2; level < levels.size(); ++level) {
+        Play("wait 1\ntap UpgradeButton1");
+        spent += levels[level].Price;
+    }
+    Play("wait 1\nexpect SuperPower1/Target/MaxText");
+    box->PurchaseUpgrade();
+    EXPECT_EQ(Level(), std::ssize(levels) - 1);
+    EXPECT_EQ(Stars(), 10000 - spent);
+}
+
+TEST_F(Hub, TheTutorialsUpgradeCompletesOneStepAndLeavesNoButtonDead) {
+    constexpr int kUpgradeStep = 2;
+    Play("tap PlayButton\nuntil ProfileSelectView\ntap ProfileIcon1");
+    Services::ProfileStatsService()->MissionStats().MissionsCompleted.UpdateStat(kHero, 1);
+    Bank().AddToWallet(kHero, 10000);
+    Services::TutorialService()->SetTutorialStep(kUpgradeStep);
+    Play("until CharacterHubView\nwait 2\ntap UpgradeButton2");
+    EXPECT_EQ(Stars(), 10000);
+
+    Play("tap UpgradeButton1\nwait 0.9\ntap UpgradeButton1\nwait 2");
+    Services::Data()->Save();
+    EXPECT_EQ(Services::Save()->ActiveProfile()->TutorialStep, kUpgradeStep + 1);
+
+    Play("command SetTutorialStep 10");
+    Services::View()->CurrentView()->StartTutorial();
+    const int before = Stars();
+    Play("wait 1\ntap RightArrow\nwait 1.5\ntap UpgradeButton2");
+    EXPECT_LT(Stars(), before);
+}
+
+TEST_F(Hub, TheLogoCardsLeadToTheTitle) {
+    Services::View()->RequestView<LogoIntroView>();
+    Play("until LogoIntroView\nexpect Credits/Maker\nwait 2\nexpect Credits/Game\nuntil TitleView 4");
+}
+
+}  // namespace
