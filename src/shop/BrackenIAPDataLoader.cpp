@@ -1,7 +1,6 @@
 #include "shop/BrackenIAPDataLoader.h"
 
-#include <charconv>
-
+#include "app/util/StringExtension.h"
 #include "platform/device/Device.h"
 #include "platform/net/Http.h"
 
@@ -22,10 +21,7 @@ std::string ShortVersion(const std::string& version) {
 }
 
 std::optional<double> VersionNumber(const std::string& text) {
-    double number = 0;
-    const char* const end = text.data() + text.size();
-    const auto read = std::from_chars(text.data(), end, number, std::chars_format::fixed);
-    return read.ec == std::errc() && read.ptr == end && std::isfinite(number) ? std::optional(number) : std::nullopt;
+    return StringExtension::ToNumber<double>(text);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/startup/AbstractService.h"
 #include "app/util/BK_Globals.h"
+#include "shop/BrackenAvailableIAPs.h"
 #include "shop/BrackenIAPCopyList.h"
 #include "shop/BrackenIAPData.h"
 
@@ -9,7 +10,7 @@ namespace Brackenloft::IAPs {
 
 class BrackenIAPDataLoader;
 
-/// Loads the shop's catalogue and answers questions about it.
+/// Loads the shop's catalogue, answers questions about it, and decides when a pack is promoted.
 class BrackenIAPManager : public AbstractService {
 public:
     static constexpr int STORE_DATA_STATE_NOT_LOADING = 0;
@@ -21,6 +22,9 @@ public:
     Event<> StoreSetupComplete;
     /// Given the data state at the failure.
     Event<int> StoreSetupFailed;
+
+    AssetPtr<BrackenAvailableIAPs> AvailableIAPs;
+    AssetPtr<IAPNotificationSettings> NotificationSettings;
 
     void Setup() override;
     void SetupStore(const std::string& fallbackstoreLocale, const std::string& fallbackcopyLocale,
@@ -43,7 +47,20 @@ public:
     /// The packs of all records, in order and each once; empty until the catalogue has loaded.
     std::vector<BrackenPurchasePackData> ContentPacks() const;
 
+    // Promotions.
+
+    std::span<const BrackenIAPItem> GetAvailableIAPs() const;
+    void IncrementNotificationPopupVisits() { ++_notificationVisits; }
+    bool IsAbleToShowNotificationPopupFromView() const;
+    /// A yes counts as a promotion shown.
+    bool IsAbleToShowNotificationPopupInRun();
+    /// Walks through the packs in turn; null if there are none.
+    const BrackenIAPItem* GetNextAvailableIAPToPromote();
+
 private:
+    /// The pack that a beaten boss calls for, if any.
+    const BrackenIAPItem* BossPromotion() const;
+    bool IsEndRunPromotionDue() const;
     void CompleteDataLoad();
     void FailedDataSection() { StoreSetupFailed.Raise(_storeDataState); }
     void AnnounceCatalogue();
@@ -60,7 +77,11 @@ private:
     Path _IAPContentPath;
     BK_BuildPlatforms _platform = BK_BuildPlatforms::iOS;
 
-    PLATFORM_COMPONENT(BrackenIAPManager, AbstractService, ())
+    int _notificationVisits = 0;
+    std::optional<Date> _timeStampOfLastNotification;
+    std::string _lastPromotedStoreID;
+
+    PLATFORM_COMPONENT(BrackenIAPManager, AbstractService, (AvailableIAPs, NotificationSettings))
 };
 
 }  // namespace Brackenloft::IAPs

@@ -1,9 +1,9 @@
 #include "playtest/Script.h"
 
-#include <charconv>
 #include <sstream>
 
 #include "app/debugserver/DebugMenuCommand.h"
+#include "app/util/StringExtension.h"
 #include "playtest/Autoplay.h"
 #include "playtest/Monkey.h"
 #include "playtest/Sight.h"
@@ -13,11 +13,7 @@ namespace {
 
 constexpr float kDefaultPatience = 30;
 
-std::optional<float> ToNumber(std::string_view word) {
-    float number = 0;
-    const auto [end, error] = std::from_chars(word.begin(), word.end(), number);
-    return error == std::errc() && end == word.end() ? std::optional(number) : std::nullopt;
-}
+using StringExtension::ToNumber;
 
 /// One line of a script: its step's name, then the arguments.
 struct Line {
@@ -29,7 +25,8 @@ struct Line {
         return Words[index];
     }
     float Float(size_t index, std::optional<float> otherwise = {}) const {
-        const std::optional<float> number = index >= Words.size() && otherwise ? otherwise : ToNumber(Word(index));
+        const std::optional<float> number =
+            index >= Words.size() && otherwise ? otherwise : ToNumber<float>(Word(index));
         if (!number) throw StepFailure(Word(index) + " is not a number");
         return *number;
     }
@@ -66,7 +63,7 @@ void Until(Session& session, const Line& line) {
 }
 
 void Tap(Session& session, const Line& line) {
-    const std::optional<Vec2> point = ToNumber(line.Word(1)) ? line.Point(1) : PointOf(line.Rest(1));
+    const std::optional<Vec2> point = ToNumber<float>(line.Word(1)) ? line.Point(1) : PointOf(line.Rest(1));
     if (!point) throw StepFailure("there is no such object; on the screen: " + DescribeScreen());
     session.Tap(*point);
 }

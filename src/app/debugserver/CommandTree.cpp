@@ -1,7 +1,7 @@
 #include "app/debugserver/CommandTree.h"
 
 #include "app/debugserver/Console.h"
-#include "platform/text/Unicode.h"
+#include "app/util/StringExtension.h"
 
 namespace Brackenloft::DebugServer {
 namespace {
@@ -21,21 +21,9 @@ Words Tokens(std::string_view text) {
 
 }  // namespace
 
-Words Split(std::string_view text, char separator) {
-    Words pieces(1);
-    for (const char c : text) {
-        if (c == separator) {
-            pieces.emplace_back();
-        } else {
-            pieces.back() += c;
-        }
-    }
-    return pieces;
-}
-
 void CommandTree::Add(CommandAttribute cmd) {
     CommandTree* node = this;
-    for (const std::string& word : Split(Unicode::ToLower(cmd.m_command), ' ')) {
+    for (const std::string& word : StringExtension::Split(StringExtension::ToLowerAscii(cmd.m_command), " ")) {
         std::unique_ptr<CommandTree>& child = node->m_subcommands[word];
         if (!child) child = std::make_unique<CommandTree>();
         node = child.get();
@@ -48,7 +36,7 @@ void CommandTree::Run(std::string_view commandStr) const {
     const CommandTree* node = this;
     auto token = tokens.begin();
     for (; token != tokens.end(); ++token) {
-        const CommandTree* const child = node->Child(Unicode::ToLower(*token));
+        const CommandTree* const child = node->Child(StringExtension::ToLowerAscii(*token));
         if (!child) break;
         node = child;
     }
@@ -59,7 +47,7 @@ void CommandTree::Run(std::string_view commandStr) const {
 }
 
 std::string CommandTree::Complete(std::string_view partialCommand) const {
-    return _complete(Split(partialCommand, ' '), 0, "");
+    return _complete(StringExtension::Split(partialCommand, " "), 0, "");
 }
 
 std::string CommandTree::_complete(const Words& words, size_t index, const std::string& result) const {

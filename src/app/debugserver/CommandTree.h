@@ -16,9 +16,6 @@ struct CommandAttribute {
     std::function<void(const Words& arguments)> m_callback;
 };
 
-/// The pieces of `text` between each `separator`, empty ones too.
-Words Split(std::string_view text, char separator);
-
 /// The console's commands, found and completed word by word.
 class CommandTree {
 public:

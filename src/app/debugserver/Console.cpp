@@ -1,4 +1,5 @@
 #include "app/debugserver/Console.h"
+#include "app/util/StringExtension.h"
 
 #include <fmt/format.h>
 
@@ -78,7 +79,8 @@ void Console::LogCallback(std::string_view logString, std::string_view stackTrac
     if (type == LogLevel::Info) return Log(fmt::format("[{}] {}<br/>", time, Escaped(logString)));
     Log(fmt::format("[{}] <span class='{}'>{}", time, type == LogLevel::Error ? "Error" : "Warning",
                     Escaped(logString)));
-    Log(fmt::format("<p class='small'>{}</p> </span><br/>", fmt::join(Split(Escaped(stackTrace), '\n'), "<br>")));
+    Log(fmt::format("<p class='small'>{}</p> </span><br/>",
+                    fmt::join(StringExtension::Split(Escaped(stackTrace), "\n"), "<br>")));
 }
 
 std::string Console::Output() {

@@ -7,7 +7,7 @@
 #include "app/debugserver/DebugServer.h"
 #include "app/debugserver/ProjectInfo.h"
 #include "app/startup/Services.h"
-#include "platform/text/Unicode.h"
+#include "app/util/StringExtension.h"
 #include "services/save/GameSave.h"
 
 namespace Brackenloft::DebugServer {
@@ -42,7 +42,7 @@ constexpr std::pair<std::string_view, const char*> fileTypes[] = {{"js", "applic
                                                                   {"ico", "image/x-icon"}};
 
 std::string FindFileType(const Path& file, bool download) {
-    const std::string extension = Unicode::ToLower(file.extension().string());
+    const std::string extension = StringExtension::ToLowerAscii(file.extension().string());
     for (const auto& [known, type] : fileTypes) {
         if (!download && extension == fmt::format(".{}", known)) return type;
     }
@@ -154,7 +154,7 @@ void DebugServer::GetAllFunctions(RequestContext& context) {
 
 void DebugServer::CallFunction(RequestContext& context) {
     if (_methodString.empty()) return;
-    const Words parts = Split(context.Query("command").value_or(""), ',');
+    const Words parts = StringExtension::Split(context.Query("command").value_or(""), ",");
     const DebugMenuCommand::Result result = DebugMenuCommand::Call(parts[0], {parts.begin() + 1, parts.end()});
     if (!result) return;
     ResponseExtension::WriteString(context.Response(), *result);

@@ -1,6 +1,6 @@
 #include "app/debugserver/RequestContext.h"
 
-#include <charconv>
+#include "app/util/StringExtension.h"
 
 namespace Brackenloft::DebugServer {
 
@@ -32,10 +32,9 @@ bool ResponseExtension::WriteFile(HttpExchange& response, const Path& path, cons
 }
 
 int ParseInteger(const std::string& text) {
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    Check(error == std::errc() && end == text.data() + text.size(), "'" + text + "' is not a whole number");
-    return number;
+    const std::optional<int> number = StringExtension::ToNumber<int>(text);
+    Check(number.has_value(), "'" + text + "' is not a whole number");
+    return *number;
 }
 
 }  // namespace Brackenloft::DebugServer

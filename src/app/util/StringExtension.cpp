@@ -20,6 +20,16 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
     return replaced.append(text);
 }
 
+std::vector<std::string> Split(std::string_view text, std::string_view separator) {
+    std::vector<std::string> pieces;
+    for (size_t at = text.find(separator); at != text.npos; at = text.find(separator)) {
+        pieces.emplace_back(text.substr(0, at));
+        text.remove_prefix(at + separator.size());
+    }
+    pieces.emplace_back(text);
+    return pieces;
+}
+
 std::optional<int64_t> FindEnumerator(std::span<const Enumerator> members, std::string_view value) {
     const std::string wanted = ToLowerAscii(value);
     for (const Enumerator& member : members) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <charconv>
+
 #include "app/Game.h"
 
 /// Helpers for text.
@@ -9,6 +11,17 @@ namespace StringExtension {
 std::string ToLowerAscii(std::string_view text);
 /// With every `from` replaced by `to`.
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
+
+/// The pieces between each `separator`, empty ones too.
+std::vector<std::string> Split(std::string_view text, std::string_view separator);
+
+/// Nothing unless all of the text is a number that fits a `T`.
+template <class T>
+std::optional<T> ToNumber(std::string_view text) {
+    T number{};
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    return error == std::errc() && end == text.end() && std::isfinite(number) ? std::optional(number) : std::nullopt;
+}
 
 std::optional<int64_t> FindEnumerator(std::span<const Enumerator> members, std::string_view value);
 

@@ -4,6 +4,7 @@
 
 #include "bake/image/Picture.h"
 #include "bake/image/Svg.h"
+#include "bake/image/Turntable.h"
 
 namespace bake {
 namespace {
@@ -58,6 +59,8 @@ void BakeTexture(const Source& source, const Sources& sources, Output& output) {
 void BakeStreamedFile(const Source& source, const Sources& sources, Output& output) {
     if (source.path.ends_with(".png.svg")) {
         output.AddFile(Path(source.path).replace_extension().string(), RenderSvg(source, sources).ToPng());
+    } else if (source.path.ends_with(".mp4.yaml")) {
+        output.AddFile(Path(source.path).replace_extension().string(), FilmTurntable(source, sources));
     } else {
         output.AddFile(source.path, source.text);
     }

@@ -59,7 +59,10 @@ Pixels DrawModel(Model model, const Framing& framing, const Sources& sources) {
 }
 
 Pixels DrawPicture(const Source& source, const Sources& sources) {
-    const Value picture = Value::Parse(source);
+    return DrawPicture(Value::Parse(source), sources, Framing().size, 0);
+}
+
+Pixels DrawPicture(const Value& picture, const Sources& sources, glm::ivec2 size, float turn) {
     picture.AllowOnly("key model parts colors detail size yaw pitch outline pose cell focus height");
     ModelBuilder builder(sources, kFineness);
     Palette colors;
@@ -69,8 +72,8 @@ Pixels DrawPicture(const Source& source, const Sources& sources) {
     ModelBuilder::Pose(model, picture["pose"]);
 
     Framing framing;
-    framing.size = glm::clamp(glm::ivec2(ReadVec2(picture["size"], framing.size)), 1, kLargestSide);
-    framing.yaw = picture["yaw"].NumberOr(framing.yaw);
+    framing.size = glm::clamp(glm::ivec2(ReadVec2(picture["size"], size)), 1, kLargestSide);
+    framing.yaw = picture["yaw"].NumberOr(framing.yaw) + turn;
     framing.pitch = picture["pitch"].NumberOr(framing.pitch);
     framing.outline = picture["outline"].NumberOr(framing.outline);
     if (picture["cell"]) framing.cells = picture["cell"].Numbers();

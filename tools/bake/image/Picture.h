@@ -23,4 +23,7 @@ Pixels DrawModel(Model model, const Framing& framing, const Sources& sources);
 /// Draws an authored picture.
 Pixels DrawPicture(const Source& source, const Sources& sources);
 
+/// The same from its fields, at that size unless they give one, and turned by a further yaw.
+Pixels DrawPicture(const Value& picture, const Sources& sources, glm::ivec2 size, float turn);
+
 }  // namespace bake
