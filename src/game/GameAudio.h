@@ -41,8 +41,6 @@ public:
 private:
     void OnDestroy() override;
     void BGChannel_OnAudioComplete(const std::string& clipName);
-    Routine LoadMusicLoop();
-    Routine ChangeMusic(AssetReference music, float delay);
     Routine PlayVehicleIdle(AssetReference idle);
 
     void Jump();

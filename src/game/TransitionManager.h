@@ -69,6 +69,7 @@ private:
     Ref<SequencePlayer> _director;
     Ref<Text> _transitionText;
     Ref<BaseActor> _actor;
+    Ref<Node> _actorObject;
     MissionCompleteOverlayVO _vo;
     Ref<MissionCompleteInGameOverlay> _missionCompletePopup;
     Ref<LocationPrefabEffect> _locationPrefab;

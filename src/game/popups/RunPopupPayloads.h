@@ -55,4 +55,6 @@ struct RunCompleteVO {
     bool HasCompletedMission = false;
     bool IsInTutorial = false;
     AssetPtr<CharacterData> Character;
+    /// Pays the score into the wallet, unless that has been done.
+    Callback<> CreditStars;
 };

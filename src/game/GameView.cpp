@@ -1,0 +1,173 @@
+#include "game/GameView.h"
+
+#include "app/startup/Services.h"
+#include "game/GameAudio.h"
+#include "game/SelectedHero.h"
+#include "game/Smooth.h"
+#include "game/hud/MissionTimer.h"
+#include "game/hud/PowerupBar.h"
+#include "game/hud/PowerupSymbol.h"
+#include "game/overlays/InGameUIOverlay.h"
+#include "game/overlays/MissionCompleteInGameOverlay.h"
+#include "game/overlays/MissionCompleteOverlayVO.h"
+#include "game/popups/PausePopup.h"
+#include "game/tutorial/HelpingHand.h"
+#include "game/tutorial/TutorialService.h"
+#include "platform/input/Keyboard.h"
+#include "platform/text/Text.h"
+#include "platform/ui/CanvasGroup.h"
+#include "progression/missions/MissionService.h"
+#include "runner/engine/GameEngine.h"
+#include "services/audio/AudioChannel.h"
+#include "services/audio/SoundManager.h"
+#include "services/content/CharacterData.h"
+#include "services/save/GameData.h"
+
+class CharacterHubView;
+class GameUIOverlay;
+
+namespace {
+
+constexpr float kResumeSeconds = 2;
+
+bool CanPauseIn(GameEngine::GameState state) {
+    using enum GameEngine::GameState;
+    constexpr std::array kBusy{None, Cutscene, RunOver, ManualRunOver, Respawn, SwitchingToVehicle, ChangingLocation};
+    return std::ranges::count(kBusy, state) == 0;
+}
+
+}  // namespace
+
+void GameView::OnShowStart(const Payload& payload) {
+    RequestOverlayClose<GameUIOverlay>();
+    FindWidgets();
+    _gameAudio = Get<GameAudio>();
+    _gameEngine = Scenes::FindFirst<GameEngine>();
+
+    const bool isDebug = SelectedHero::Name() == GameCharacter::None;
+    if (isDebug) Services::Data()->SelectedCharacter = DebugSelectedCharacter;
+    _gameEngine->StartDebugPlayback();
+    const AssetPtr<CharacterData> hero = SelectedHero::Record();
+    const Ref<TutorialService> tutorial = Services::TutorialService();
+    _isTutorial = tutorial->RequiresTutorialStep<GameView>();
+
+    Listen(true);
+    _gameEngine->Setup(hero, _gameAudio, _isTutorial, tutorial->CurrentStepForView(), isDebug);
+    _gameAudio->Setup(hero->GetLocalisedAudioData());
+    _powerupBar->Setup(_gameEngine, hero->Powerups);
+    _powerupSymbol->Setup(_gameEngine, _powerupBar);
+    _gameEngine->BindToScore({this, [this](int score) { _scoreText->SetText(std::to_string(score)); }});
+    _gameEngine->BindToDistance({this, [this](int distance) { _distanceText->SetText(std::to_string(distance)); }});
+
+    BaseView::OnShowStart(payload);
+    _viewManager->RequestOverlay<InGameUIOverlay>({}, {this, &GameView::HandleOverlayCreated});
+}
+
+void GameView::Listen(bool listen) {
+    const auto on = [this, listen](auto& event, auto handler) { listen ? event.Add(this, handler) : event.Remove(this, handler); };
+    GameEngine& engine = *_gameEngine;
+    on(engine.EventAllAssetsLoaded, &GameView::HandleAllAssetsLoaded);
+    on(engine.EventLevelIntroCompleted, &GameView::LevelIntroCompleted);
+    on(engine.EventTutorialStarted, &GameView::LevelTutorialStarted);
+    on(engine.EventPowerupUpdated, &GameView::HandlePowerupUpdated);
+    on(engine.EventPowerupSelected, &GameView::HandlePowerupCharged);
+    on(engine.EventBossPowerupSelected, &GameView::HandleBossPowerupSelected);
+    on(engine.EventRunComplete, &GameView::HandleRunOver);
+    on(engine.EventRestartComplete, &GameView::HandleGameRestartComplete);
+    on(engine.EventBossIntroStarted, &GameView::HideGameHUD);
+    on(engine.EventBossIntroCompleted, &GameView::HandleBossIntroCompleted);
+    on(engine.EventBossOutroStarted, &GameView::HideGameHUD);
+    on(engine.EventBossOutroCompleted, &GameView::ShowWholeHUD);
+    on(engine.EventWaitingForPowerup, &GameView::HandleWaitingForPowerup);
+    on(engine.EventDistanceChanged, &GameView::HandleDistanceChanged);
+    on(engine.EventScoreChanged, &GameView::HandleScoreChanged);
+    on(_powerupBar->EventPowerupPressed, &GameView::HandlePowerupPressed);
+    on(Services::MissionService()->OnMissionComplete, &GameView::HandleMissionComplete);
+}
+
+void GameView::HandleOverlayCreated(InGameUIOverlay& overlay) {
+    _ui = overlay;
+    overlay.SetPauseCallback({this, &GameView::PauseRun});
+    overlay.HidePauseButton();
+    overlay.Hide(/*mission=*/false, /*stars=*/true);
+    overlay.HideMissionPlayButton();
+    StartRunWhenReady();
+}
+
+void GameView::HandleAllAssetsLoaded() {
+    // The engine raises it again for every later actor.
+    if (!std::exchange(_assetsLoaded, true)) StartRunWhenReady();
+}
+
+void GameView::StartRunWhenReady() {
+    if (!_assetsLoaded || !_ui) return;
+    BaseView::OnShowComplete();
+    _timer->Setup(_gameEngine, Services::MissionService()->GetOrGenerateMission(SelectedHero::Name())->TimedObjective());
+    _gameEngine->StartLevelIntro();
+    _ui->Show(/*mission=*/true, /*stars=*/false);
+    _gameAudio->IntroStarted();
+}
+
+void GameView::OnHideStart() {
+    _leaving = true;
+    SettleFinishedRun();
+    if (!_runCompleted) Services::TutorialService()->FailedTutorialStep<GameView>();
+    Services::HelpingHand()->Hide();
+    Listen(false);
+    _viewManager->ClearPopupQueue();
+    RequestOverlayClose<InGameUIOverlay>();
+    // The HUD's canvas would lie over the loading view.
+    _uiCanvasGroup->GetNode().SetActive(false);
+    BaseView::OnHideStart();
+}
+
+void GameView::HandleMissionComplete(std::shared_ptr<Mission> mission) {
+    _timer->CompleteTimer();
+    MissionCompleteOverlayVO vo;
+    vo.Objectives = mission->Objectives();
+    if (const std::shared_ptr<Objective> timed = mission->TimedObjective()) vo.Objectives.push_back(timed->SubObjective());
+    Services::TutorialService()->CompletedTutorialStep<GameView>();
+    Log::Info("mission complete!");
+    _gameEngine->MissionCompleted(vo, {this, &GameView::HideGameHUD}, {this, &GameView::ShowWholeHUD});
+    _missionCompleted = std::move(mission);
+    _hasCompletedMission = true;
+}
+
+void GameView::Update() {
+    if (Keyboard::BackPressed() && _ui && !_leaving) HandleBackKey();
+}
+
+void GameView::HandleBackKey() {
+    if (_runCompleted) {
+        SelectedHero::ShowOnLoadingView();
+        return RequestView<CharacterHubView>();
+    }
+    if (!_paused) return PauseRun();
+
+    // The pause popup or its exit confirmation, which cannot close while it is still opening.
+    const Ref<BasePopup> popup = _viewManager->GetPopup<BasePopup>();
+    if (!popup || !popup->IsShown()) return;
+    _viewManager->RequestPopupClose(popup->GetTypeName());
+    Services::Sound()->VOChannel->ResumeAudio();
+    ResumeRun();
+}
+
+void GameView::PauseRun() {
+    if (_leaving || !CanPauseIn(_gameEngine->CurrentState())) return;
+    if (_viewManager->IsPopupShowingOrQueued<PausePopup>() || _viewManager->IsOverlayShowing<MissionCompleteInGameOverlay>()) return;
+
+    _gameEngine->Pause();
+    Time::SetScale(0);
+    RequestPopup<PausePopup>(PausePopupVO{.callback = {this, &GameView::ResumeRun},
+                                          .hideStartCallback = {this, &GameView::HideInGameUI},
+                                          .exitGameCallback = {this, &GameView::ExitGameViaPause}});
+    _paused = true;
+    _ui->Show(/*mission=*/true, /*stars=*/false);
+}
+
+void GameView::ResumeRun() {
+    if (!std::exchange(_paused, false)) return;
+    Log::Info("Resuming run");
+    SmoothTimeScale(1, kResumeSeconds);
+    _gameEngine->ResumeFromPause();
+}

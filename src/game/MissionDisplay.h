@@ -1,0 +1,21 @@
+#pragma once
+
+#include "progression/missions/Objective.h"
+
+namespace platform {
+class Text;
+}
+
+/// How missions are written and pictured, the same on every screen.
+namespace MissionDisplay {
+
+/// Minutes and seconds: "01:30".
+std::string Clock(int seconds);
+/// Fills the "MissionObjectiveText" of a row with the target, and its "Icon" with the objective's picture.
+void FillRow(Node& row, const Objective& objective);
+/// A filled copy of `row`, placed after its siblings.
+Ref<Node> AddRow(Node& row, const Objective& objective);
+/// The copy text of `key` with its placeholder replaced by the number, in a font that has its characters.
+void SetMissionHeading(Text& heading, std::string_view key, int missionNumber);
+
+}  // namespace MissionDisplay

@@ -1,0 +1,7 @@
+#include "game/RestartGameView.h"
+
+class GameView;
+
+void RestartGameView::OnShowComplete() {
+    RequestView<GameView>();
+}

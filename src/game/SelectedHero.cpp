@@ -1,0 +1,24 @@
+#include "game/SelectedHero.h"
+
+#include "app/startup/Services.h"
+#include "app/view/ViewManager.h"
+#include "progression/inventory/InventoryService.h"
+#include "progression/stats/ProfileStatsService.h"
+#include "services/content/CharacterData.h"
+#include "services/save/GameData.h"
+
+GameCharacter SelectedHero::Name() {
+    return Services::Data()->SelectedCharacter;
+}
+
+AssetPtr<CharacterData> SelectedHero::Record() {
+    return Services::InventoryService()->GetUnlockedCharacter(Name());
+}
+
+int SelectedHero::MissionsCompleted() {
+    return Services::ProfileStatsService()->MissionStats().MissionsCompleted.GetStat(Name());
+}
+
+void SelectedHero::ShowOnLoadingView() {
+    if (const AssetPtr<CharacterData> hero = Record()) Services::View()->SetLoadingViewVO(hero->TransitionSprite);
+}

@@ -1,0 +1,27 @@
+#include "game/popups/AreYouSureExitPopup.h"
+
+#include "ui/BrackenUIButton.h"
+
+void AreYouSureExitPopup::OnShowStart(const Payload& payload) {
+    BasePopup::OnShowStart(payload);
+    if (const AreYouSureVO* vo = payload.As<AreYouSureVO>()) _vo = *vo;
+}
+
+void AreYouSureExitPopup::OnShowComplete() {
+    BasePopup::OnShowComplete();
+    GetButtonForName("YesButton")->AddButtonUpHandler(this, &AreYouSureExitPopup::Confirm);
+    GetButtonForName("NoButton")->AddButtonUpHandler(this, &AreYouSureExitPopup::Close);
+}
+
+void AreYouSureExitPopup::Confirm() {
+    if (!IsShown()) return;
+    BasePopup::Close();
+    _vo.YesCallback();
+}
+
+void AreYouSureExitPopup::Close() {
+    if (!IsShown()) return;
+    _vo.NoCallback();
+    if (!_vo.PopupToReopen.empty()) _viewManager->RequestPopup(_vo.PopupToReopen, _vo.PauseCallbacks, {});
+    BasePopup::Close();
+}
