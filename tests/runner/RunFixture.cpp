@@ -36,7 +36,8 @@ void RunFixture::StartRun(GameCharacter hero) {
 
 bool RunFixture::PlayUntil(const std::function<bool()>& condition, float seconds) {
     const double end = Time::Clock() + seconds;
-    while (!playtest::Autoplay(_session, static_cast<float>(end - Time::Clock()), playtest::kDefaultReaction, condition)) {
+    while (
+        !playtest::Autoplay(_session, static_cast<float>(end - Time::Clock()), playtest::kDefaultReaction, condition)) {
         if (condition() || Services::View()->ArePopupsShowing()) break;
         ++_missionQuestions;
         Play("wait 1\ntap NoButton\nwait 0.2");
@@ -49,7 +50,8 @@ bool RunFixture::PlayUntil(State state, float seconds) {
 }
 
 Ref<Node> RunFixture::AddObstacle(float x, float ahead, float bottom, float top) {
-    const Ref<Node> obstacle = Node::Create("Test Obstacle", Track().GetNode().Child(Track().GetNode().ChildCount() - 1));
+    const Ref<Node> obstacle =
+        Node::Create("Test Obstacle", Track().GetNode().Child(Track().GetNode().ChildCount() - 1));
     obstacle->SetTag("Obstacle");
     obstacle->SetPosition({x, (bottom + top) / 2, ahead + 1});
     obstacle->Add<BoxCollider>()->Size = {2.4f, top - bottom, 2};
@@ -83,7 +85,7 @@ void RunFixture::CrashAndContinue() {
         AddObstacle(Actor().Position().x, 1, 0, 12);
         _session.Wait(0.2f);
     }
-    Play("until SaveMePopup\ntap SaveMeButton");
+    Play("until SaveMePopup\ntap ResumeButton");
     ASSERT_TRUE(_session.WaitUntil([&] { return _engine->TimesRespawned() > continues && Time::Scale() == 1; }, 5));
     _session.Wait(1.5f);
 }
@@ -95,7 +97,8 @@ void RunFixture::PauseAndResume() {
     _session.Wait(1);
     EXPECT_EQ(Track().Distance(), distance);
     Play("tap ResumeButton");
-    EXPECT_TRUE(_session.WaitUntil([&] { return _engine->CurrentState() == before && !Services::View()->ArePopupsShowing(); }, 3));
+    EXPECT_TRUE(_session.WaitUntil(
+        [&] { return _engine->CurrentState() == before && !Services::View()->ArePopupsShowing(); }, 3));
 }
 
 void RunFixture::CompleteMission() {
