@@ -27,6 +27,7 @@
 #include "services/save/DeepLinkPayload.h"
 #include "services/save/GameData.h"
 #include "shop/BrackenIAPManager.h"
+#include "shop/IAPNotificationPopup.h"
 #include "ui/BrackenUIButton.h"
 
 class GameView;
@@ -195,6 +196,15 @@ void CharacterHubView::HideoutSelected() {
     _viewManager->SetLoadingViewVO(_currentCharacterData->TransitionSprite);
     RequestView<HideoutView>();
     RequestOverlayClose<HelpingHandOverlay>();
+}
+
+void CharacterHubView::OfferPromotion() {
+    const auto shop = Services::IAPManager();
+    if (_currentTutorialStep || shop->GetAvailableIAPs().empty()) return;
+    shop->IncrementNotificationPopupVisits();
+    if (shop->IsAbleToShowNotificationPopupFromView()) {
+        RequestPopup<IAPNotificationPopup>(IAPNotificationVO{shop->GetNextAvailableIAPToPromote()});
+    }
 }
 
 void CharacterHubView::HandleNotEnoughFundsToBuyPowerup() {

@@ -44,6 +44,7 @@ void CharacterHubView::HandleCarouselLoaded(const CharacterCarouselEventData& da
     _rightArrowCanvasGroup = _rightArrow->Get<CanvasGroup>();
     _leftArrowCanvasGroup = _leftArrow->Get<CanvasGroup>();
     RequestOverlayClose<DownloadingAssetsOverlay>();
+    OfferPromotion();
 
     TableMaterial->Tint = TransitionSprite->Tint = StageTint(data);
     _lockedIcon->Alpha = data.isUnlocked ? 0 : 1;

@@ -5,6 +5,7 @@
 #include "app/startup/Services.h"
 #include "localisation/CMS.h"
 #include "localisation/Strings.h"
+#include "shop/ParentsGatePopup.h"
 #include "ui/BrackenUIButton.h"
 
 class ProfileSelectView;
@@ -38,5 +39,7 @@ void SettingsPopup::HandleSwitchProfilesPressed() {
 
 void SettingsPopup::HandlePrivacyPolicyPressed() {
     if (!IsShown()) return;
+    RequestPopup<ParentsGatePopup>(ParentsGateVO{.URLToOpen = Services::CMS()->GetText(Strings::privacy_policy_url),
+                                                 .OverlayToOpenOnCancel = "SettingsPopup"});
     Close();
 }
