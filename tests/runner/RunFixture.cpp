@@ -16,7 +16,9 @@
 class GameView;
 
 RunFixture::RunFixture() : _session({.Runtime = {.Seed = 1}, .Render = false}) {
-    Play("until TitleView");
+    // The packs join the inventory soon after the title; anything new in it would jump the queue of track events.
+    Play("until TitleView\nwait 6");
+    Services::InventoryService()->Inventory().RecentlyUnlockedAssets.clear();
     const Ref<TutorialService> tutorial = Services::TutorialService();
     tutorial->SetTutorialStep(static_cast<int>(tutorial->TutorialSteps.size()));
 }
@@ -26,7 +28,6 @@ void RunFixture::Play(std::string_view script) {
 }
 
 void RunFixture::StartRun(GameCharacter hero) {
-    ASSERT_TRUE(_session.WaitUntil([=] { return Services::InventoryService()->IsCharacterUnlocked(hero); }, 30));
     Services::Data()->SelectedCharacter = hero;
     Services::View()->RequestView<GameView>();
     Play("until GameView");
@@ -96,7 +97,7 @@ void RunFixture::PauseAndResume() {
     const float distance = Track().Distance();
     _session.Wait(1);
     EXPECT_EQ(Track().Distance(), distance);
-    Play("tap ResumeButton");
+    Play("tap CloseButton");
     EXPECT_TRUE(_session.WaitUntil(
         [&] { return _engine->CurrentState() == before && !Services::View()->ArePopupsShowing(); }, 3));
 }

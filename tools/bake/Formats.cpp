@@ -21,7 +21,7 @@ constexpr int kTileVersion = 1;
 constexpr Format kFormats[] = {
     {"scene.yaml", 1, false, BakeScene},
     {"template.yaml", 1, false, BakeTemplate},
-    {"record.yaml", 1, false, BakeRecord},
+    {"record.yaml", 7, false, BakeRecord},
     {"csv", 1, false, BakeCopySheet},
     {"shopcopy.yaml", 1, true, BakeShopCopy},
     {"font.yaml", 1, false, BakeFont},

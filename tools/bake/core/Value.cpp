@@ -63,6 +63,8 @@ Value Value::From(const YAML::Node& node, const Place& start, int depth) {
 }
 
 void Value::ReadMembers(const YAML::Node& node, const Place& start, int depth) {
+    // Some fields of records have a leading underscore too.
+    const bool isRecord = depth == 0 && node["type"];
     std::vector<Value> merged;
     for (const auto& pair : node) {
         Value member = From(pair.second, start, depth + 1);
@@ -71,7 +73,7 @@ void Value::ReadMembers(const YAML::Node& node, const Place& start, int depth) {
         if ((*this)[member._name]) member.Fail("'" + member._name + "' is given twice");
         if (member._name == "<<") {
             merged.insert(merged.end(), member._items.begin(), member._items.end());
-        } else if (depth > 0 || !member._name.starts_with('_')) {
+        } else if (depth > 0 || !member._name.starts_with('_') || (isRecord && !pair.second.IsMap())) {
             _items.push_back(std::move(member));
         }
     }
