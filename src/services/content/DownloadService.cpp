@@ -55,8 +55,11 @@ Task<DownloadService::Records> DownloadService::LoadCachedItems(Pack pack) {
 
 Task<DownloadService::Records> DownloadService::LoadRecords(Pack pack) {
     const Records records = co_await Services::Addressables()->LoadAssetsAsync<AssetData>(pack.packID);
-    if (records.empty()) throw std::runtime_error(pack.packID + " gave no records");
-    co_return records;
+    if (!records.empty()) co_return records;
+    // A damaged download would otherwise never be fetched again.
+    Services::Addressables()->ClearDownloadedItemFromCache(pack.packID);
+    AssetPacks::Get().Remove(pack.androidAssetPack);
+    throw std::runtime_error(pack.packID + " gave no records");
 }
 
 Routine DownloadService::AddToInventoryQuietly(Pack pack) {

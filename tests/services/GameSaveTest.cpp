@@ -1,0 +1,127 @@
+#include "services/save/GameSave.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "progression/inventory/InventorySaveData.h"
+#include "runner/track/DifficultySaveData.h"
+
+namespace {
+
+using Store = std::map<std::string, std::string>;
+
+class GameSaveTest : public testing::Test {
+protected:
+    /// A store that reads the files afresh, as at a start of the app.
+    static Ref<GameSave> Start() {
+        const Ref<GameSave> save = Node::Create("GameSave")->Add<GameSave>();
+        save->Setup();
+        return save;
+    }
+
+    static Store AllFiles() {
+        Store files;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(Files::DataFolder())) {
+            if (file.is_regular_file()) files[file.path().lexically_relative(Files::DataFolder())] = *Files::Read(file);
+        }
+        return files;
+    }
+
+    /// Slots 1 and 2 with some progress each.
+    static Ref<GameSave> StartWithPlayers() {
+        const Ref<GameSave> save = Start();
+        for (const int slot : {1, 2}) {
+            save->CreateProfileAndSetAsActive(slot);
+            PlayerProfile& profile = *save->ActiveProfile();
+            profile.TutorialStep = slot;
+            profile.InventorySaveData = std::make_shared<InventorySaveData>(InventorySaveData{{"Hat"}, {}, {}});
+            profile.DifficultySaveData = std::make_shared<DifficultySaveData>(DifficultySaveData{0, {1}, {40}, 2.5f});
+            save->Save();
+        }
+        return save;
+    }
+
+    Runtime runtime;
+};
+
+TEST_F(GameSaveTest, AFirstStartWritesTheTwentyTwoFiles) {
+    const Ref<GameSave> save = Start();
+    Store expected;
+    std::string slots;
+    for (int slot = 0; slot < 3; ++slot) {
+        const std::string profile = fmt::format(R"({{"ProfileID":{},"Created":false,"ExampleData":false,"TutorialStep":0}})", slot);
+        expected[fmt::format("userprofile{}.json", slot)] = profile;
+        slots += fmt::format(R"({}{{"ProfileIndex":{},"profile":{}}})", slot == 0 ? "" : ",", slot, profile);
+        for (const char* record : {"Inventory", "ProfileStats", "Mission", "Rewards", "Hideout", "Difficulty"}) {
+            expected[fmt::format("userprofile{}/{}SaveData.json", slot, record)] = "null";
+        }
+    }
+    expected["save.json"] = R"({"CreatedProfiles":0,"Profiles":[)" + slots + R"(],"LastUsedProfile":-1,"MusicMuted":false,"SFXMuted":false,"FirstRun":false})";
+    EXPECT_EQ(AllFiles(), expected);
+    EXPECT_FALSE(save->HasALastUsedSaveFile());
+}
+
+TEST_F(GameSaveTest, ARestartReadsEverythingBackAndStartsOnSlotZero) {
+    StartWithPlayers();
+    const Store before = AllFiles();
+    EXPECT_EQ(before.at("userprofile1/DifficultySaveData.json"), R"({"FailureRate":[1],"RunDistance":[40],"PreviousRunAverage":2.5})");
+
+    const Ref<GameSave> save = Start();
+    EXPECT_EQ(AllFiles(), before);
+    EXPECT_EQ(save->ActiveProfile()->ProfileID, 0);
+    save->LoadLastUsedSave();
+    EXPECT_EQ(save->ActiveProfile()->TutorialStep, 2);
+    EXPECT_EQ(save->ActiveProfile()->InventorySaveData->AssetIds, std::vector<std::string>{"Hat"});
+
+    save->ResetActiveProfile();
+    EXPECT_FALSE(save->ActiveProfile()->Created);
+    EXPECT_EQ(save->MasterProfile()->LastUsedProfile, 2);
+    EXPECT_EQ(AllFiles().at("userprofile2/InventorySaveData.json"), "null");
+    EXPECT_TRUE(Start()->IsProfileCreated(1));
+}
+
+TEST_F(GameSaveTest, ADamagedFileIsKeptAsideAndCostsNoOtherFileItsData) {
+    for (const std::string name : {"save.json", "userprofile1.json", "userprofile1/InventorySaveData.json"}) {
+        for (const std::string damage : {"", R"({"ProfileID":1,"Cre)", "[1]", R"({"Profiles":1,"Created":[],"AssetIds":3})"}) {
+            SCOPED_TRACE(name + " = " + damage);
+            Files::Remove(Files::DataFolder());
+            StartWithPlayers();
+            Files::Write(Files::DataFolder() / name, damage);
+            const Store before = AllFiles();
+
+            const Ref<GameSave> save = Start();
+            EXPECT_EQ(save->IsProfileCreated(1), name != "userprofile1.json");
+            Store after = AllFiles();
+            EXPECT_EQ(after[name + ".broken"], damage);
+            for (auto [file, bytes] : before) {
+                if (file == name || file == "save.json") continue;
+                if (name == "userprofile1.json" && file.starts_with("userprofile1/")) file.insert(file.find('/'), ".broken");
+                EXPECT_EQ(after[file], bytes) << file;
+            }
+        }
+    }
+}
+
+TEST_F(GameSaveTest, WritesThatAreCutShortLeaveTheOldFiles) {
+    const Ref<GameSave> save = StartWithPlayers();
+    const Store before = AllFiles();
+    save->ActiveProfile()->TutorialStep = 9;
+    save->ActiveProfile()->InventorySaveData->AssetIds.push_back("Lamp");
+
+    // As on a full disk, a write stops after a few bytes.
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{8, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    save->Save();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_EQ(AllFiles(), before);
+
+    save->Save();
+    EXPECT_EQ(Start()->GetProfile(2)->TutorialStep, 9);
+}
+
+}  // namespace
