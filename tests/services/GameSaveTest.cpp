@@ -95,10 +95,10 @@ TEST_F(GameSaveTest, ADamagedFileIsKeptAsideAndCostsNoOtherFileItsData) {
             EXPECT_EQ(save->IsProfileCreated(1), name != "userprofile1.json");
             Store after = AllFiles();
             EXPECT_EQ(after[name + ".broken"], damage);
-            for (auto [file, bytes] : before) {
+            for (const auto& [file, bytes] : before) {
                 if (file == name || file == "save.json") continue;
-                if (name == "userprofile1.json" && file.starts_with("userprofile1/")) file.insert(file.find('/'), ".broken");
-                EXPECT_EQ(after[file], bytes) << file;
+                const bool orphaned = name == "userprofile1.json" && file.starts_with("userprofile1/");
+                EXPECT_EQ(after[orphaned ? "userprofile1.broken" + file.substr(file.find('/')) : file], bytes) << file;
             }
         }
     }
