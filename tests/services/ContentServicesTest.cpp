@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/startup/Services.h"
+#include "platform/content/Catalogue.h"
+#include "platform/content/ContentCheck.h"
 #include "platform/device/DeviceSettings.h"
 #include "platform/render/Texture.h"
 #include "playtest/Session.h"
@@ -94,6 +96,20 @@ TEST(DownloadService, KeepsAFetchedPictureForADayAndNeedsNoCacheToDeliverIt) {
     EXPECT_EQ(requestsAfterFetching("toys"), 2);
     Files::Write(Files::DataFolder() / "Shop/blocked", "a file where the folder should be");
     EXPECT_EQ(requestsAfterFetching("blocked"), 3);
+}
+
+TEST(Packs, WhatIsBuiltInLoadsWithoutThem) {
+    Runtime runtime;
+    for (const CatalogueEntry& entry : Catalogue::Get().Entries()) {
+        if (!entry.Bundle.empty()) Catalogue::Get().SetBundleFolder(entry.Bundle, {});
+    }
+    ContentCheck check;
+    for (const CatalogueEntry& entry : Catalogue::Get().Entries()) {
+        if (entry.Bundle.empty() && (entry.Kind == "scene" || entry.Kind == "record")) check.Inspect(entry);
+    }
+    for (const ContentProblem& problem : check.Problems) {
+        EXPECT_TRUE(!problem.Entry || problem.Entry->Bundle.empty()) << problem.Subject << " " << problem.Message;
+    }
 }
 
 /// The game installed without one of its packs.
