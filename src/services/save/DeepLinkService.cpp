@@ -21,15 +21,10 @@ struct Destination {
     DeepLinkPayload Parameters;
 };
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> pieces(1);
-    for (const char letter : text) letter == separator ? void(pieces.emplace_back()) : pieces.back().push_back(letter);
-    return pieces;
-}
-
 bool IsLoadableView(const std::string& name) {
     const TypeInfo* type = TypeInfo::Find(name);
-    return type && type->Base == &BaseView::StaticTypeInfo() && name != TypeName<AppStartup>() && Assets::Has(name, TypeName<SceneData>());
+    return type && type->Base == &BaseView::StaticTypeInfo() && name != TypeName<AppStartup>() &&
+           Assets::Has(name, TypeName<SceneData>());
 }
 
 void ApplyPair(const std::string& key, const std::string& value, Destination& destination) {
@@ -69,7 +64,8 @@ void LoadLastPlayerIfNoneChosen() {
 
 void Open(const Destination& destination) {
     const Ref<Scene> active = Scenes::Active();
-    const Ref<AppStartup> splash = active && active->Name() == TypeName<AppStartup>() ? Scenes::FindFirst<AppStartup>() : nullptr;
+    const Ref<AppStartup> splash =
+        active && active->Name() == TypeName<AppStartup>() ? Scenes::FindFirst<AppStartup>() : nullptr;
     if (!splash) return Services::View()->RequestView(destination.Target, destination.Parameters, true, true, true);
     splash->overrideTargetScene = destination.Target;
     splash->overridePayload = destination.Parameters;
@@ -96,8 +92,8 @@ void DeepLinkService::onDeepLinkActivated(const std::string& url) {
     deeplinkURL = StringExtension::Replace(url, deepLinkPrefix + "://", "");
     Log::Info("{}", deeplinkURL);
     Destination destination;
-    for (const std::string& pair : Split(deeplinkURL, '&')) {
-        const std::vector<std::string> pieces = Split(pair, '=');
+    for (const std::string& pair : StringExtension::Split(deeplinkURL, "&")) {
+        const std::vector<std::string> pieces = StringExtension::Split(pair, "=");
         if (pieces.size() >= 2) ApplyPair(pieces[0], pieces[1], destination);
     }
     const bool valid = !destination.Target.empty();
