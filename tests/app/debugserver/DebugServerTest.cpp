@@ -1,0 +1,105 @@
+#include "app/debugserver/DebugServer.h"
+
+#include <gmock/gmock.h>
+
+#include "app/debugserver/Console.h"
+#include "app/debugserver/Heirarchy.h"
+#include "platform/net/Http.h"
+#include "support/FolderServer.h"
+#include "support/GameFixture.h"
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+namespace Debug = Brackenloft::DebugServer;
+
+/// The game with its console on a free port.
+class DeveloperConsole : public GameFixture {
+protected:
+    DeveloperConsole() {
+        Restart();
+        Play("until TitleView");
+        EXPECT_FALSE(Scenes::FindFirst<Debug::DebugServer>());
+        _server = Node::Create("DebugServer")->Add<Debug::DebugServer>();
+        _server->Port = 0;
+        _server->Setup();
+    }
+
+    std::string Address(std::string_view path) const {
+        return fmt::format("http://127.0.0.1:{}{}", _server->Port, path);
+    }
+    std::string Get(std::string_view path) const {
+        const HttpResponse response = Answer(Http::Get(Address(path)));
+        EXPECT_EQ(response.Status, 200) << path;
+        return response.Body;
+    }
+
+    Ref<Debug::DebugServer> _server;
+};
+
+TEST_F(DeveloperConsole, RunsRecallsAndCompletesCommandsAndEscapesWhatItShows) {
+    Get("/console/run?command=clear");
+    Get("/console/run?command=HELP%20x");
+    Get("/console/run?command=%3Cb%3E");
+    Log::Warning("a <script>");
+    const std::string output = Get("/console/out");
+    EXPECT_THAT(
+        output,
+        HasSubstr(
+            "> HELP x\n<span class='Help'>Commands:\nclear : clears console output\nhelp : prints commands</span>"));
+    EXPECT_THAT(output, HasSubstr("> &lt;b&gt;\ncommand not found"));
+    EXPECT_THAT(output, HasSubstr("<span class='Warning'>a &lt;script&gt;\n<p class='small'></p> </span><br/>"));
+
+    Debug::Words arguments;
+    Debug::Console::RegisterCommand("hello there", "", [&](const Debug::Words& given) { arguments = given; });
+    Debug::Console::Run(R"(hello THERE "a b" c)");
+    Debug::Console::Instance().Update();
+    EXPECT_THAT(arguments, testing::ElementsAre("a b", "c"));
+
+    const std::pair<const char*, const char*> answers[] = {
+        {"commandHistory?index=1", "<b>"}, {"commandHistory?index=9", ""},
+        {"commandHistory?index=x", ""},    {"complete?command=c", "clear "},
+        {"complete?command=hel", "hel"},   {"complete?command=hello%20t", "hello there "}};
+    for (const auto& [query, answer] : answers) EXPECT_EQ(Get(std::string("/console/") + query), answer) << query;
+}
+
+TEST_F(DeveloperConsole, CallsDebugCommandsOnceTheyAreListed) {
+    Get("/debugButtons/callFunction?command=SetTutorialStep,3");
+    EXPECT_EQ(std::ranges::count(Get("/debugButtons/getFunctions"), '\n'), 12);
+    for (const char* refused :
+         {"SetTutorialStep", "SetTutorialStep,-1", "SetTutorialStep,x", "SaveRecordedInput", "Nothing", ""}) {
+        EXPECT_EQ(Get(std::string("/debugButtons/callFunction?command=") + refused), "");
+    }
+    EXPECT_THAT(Get("/project/tick"), EndsWith(R"("sceneGraph":"","methodTriggered":false})"));
+
+    Get("/debugButtons/callFunction?command=SetLanguage,fr");
+    EXPECT_THAT(Get("/project/info"), HasSubstr(R"("currentLanguage":"fr")"));
+    EXPECT_THAT(Get("/heirarchy/out"), HasSubstr(R"("methodTriggered":true)"));
+    Get("/debugButtons/methodRunReciept");
+    Debug::Heirarchy::Instance().Update(*_server);
+    EXPECT_TRUE(StepUntilAnswered([&] { return Get("/project/tick").find("TitleView") != std::string::npos; }));
+    EXPECT_THAT(Get("/project/tick"), HasSubstr(R"("methodTriggered":false)"));
+    EXPECT_THAT(Get("/savefile/out"), StartsWith("[\n{\"ProfileID\":0,"));
+}
+
+TEST_F(DeveloperConsole, ServesOnlyTheFilesOfItsWebFolder) {
+    EXPECT_THAT(Get("/"), StartsWith("<!DOCTYPE html>"));
+    EXPECT_EQ(Get("/download/app.js"), Get("/app.js"));
+    const std::string outside = Files::ContentFolder() / "catalogue.json";
+    for (const std::string& path : {std::string("/../../catalogue.json"), std::string("/%2e%2e/%2e%2e/catalogue.json"),
+                                    "/" + outside, "/download/" + outside, std::string("/app.js%00.png"),
+                                    std::string("/notes.txt"), "/" + std::string(6000, 'a') + ".js"}) {
+        EXPECT_EQ(Get(path), "") << path.substr(0, 80);
+    }
+    EXPECT_EQ(Answer(Http::Post(Address("/project/info"), {})).Body, "");
+
+    Runtime::NotifyPause(true);
+    EXPECT_FALSE(Answer(Http::Get(Address("/"))).Ok());
+    Runtime::NotifyPause(false);
+    EXPECT_NE(Get("/"), "");
+}
+
+}  // namespace
