@@ -3,6 +3,7 @@
 #include "app/startup/AppStartup.h"
 #include "app/startup/Services.h"
 #include "app/util/StringExtension.h"
+#include "app/view/LoadingView.h"
 #include "app/view/ViewManager.h"
 #include "game/tutorial/TutorialService.h"
 #include "platform/device/Device.h"
@@ -22,9 +23,10 @@ struct Destination {
 };
 
 bool IsLoadableView(const std::string& name) {
+    // The splash and the cover between views are views too, but a move to either would never end.
+    if (name == TypeName<AppStartup>() || name == TypeName<LoadingView>()) return false;
     const TypeInfo* type = TypeInfo::Find(name);
-    return type && type->Base == &BaseView::StaticTypeInfo() && name != TypeName<AppStartup>() &&
-           Assets::Has(name, TypeName<SceneData>());
+    return type && type->Base == &BaseView::StaticTypeInfo() && Assets::Has(name, TypeName<SceneData>());
 }
 
 void ApplyPair(const std::string& key, const std::string& value, Destination& destination) {
