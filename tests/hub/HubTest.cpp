@@ -7,7 +7,6 @@
 #include "game/tutorial/TutorialService.h"
 #include "hub/CharacterHubSuperPowerInfoBox.h"
 #include "hub/title/LogoIntroView.h"
-#include "playtest/Script.h"
 #include "playtest/Sight.h"
 #include "progression/inventory/InventoryService.h"
 #include "progression/stats/ProfileStatsService.h"
@@ -15,26 +14,22 @@
 #include "services/content/CharacterData.h"
 #include "services/save/GameData.h"
 #include "services/save/GameSave.h"
-#include "support/TemporaryFolder.h"
+#include "support/GameFixture.h"
 
 namespace {
 
 constexpr GameCharacter kHero = GameCharacter::Zephyrin;
 
-/// The real game, from an empty data folder that lasts across restarts.
-class Hub : public testing::Test {
+/// The real game, at its title.
+class Hub : public GameFixture {
 protected:
     Hub() { Restart(); }
 
     void Restart() {
         if (_session) _session->Quit();
-        _session.reset();
-        _session.emplace(
-            playtest::SessionOptions{.Runtime = {.DataFolder = _data.Location, .Seed = 1}, .Render = false});
+        GameFixture::Restart();
         Play("until TitleView\nwait 3");
     }
-
-    void Play(std::string_view script) { playtest::RunScript(*_session, script); }
 
     /// From the picture page into the hub, past the tutorial.
     void PickPicture(int number) {
@@ -64,9 +59,6 @@ protected:
     static int Level() {
         return Services::ProfileStatsService()->CharacterStats().PowerupLevel.GetStat(kHero, FirstPower().PowerupName);
     }
-
-    TemporaryFolder _data;
-    std::optional<playtest::Session> _session;
 };
 
 TEST_F(Hub, EachPlayerKeepsTheirOwnProgress) {
