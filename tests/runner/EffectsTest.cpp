@@ -47,7 +47,9 @@ TEST_F(EffectsTest, CameraFollowsSlidesAndHidesWhatTouchesTheLens) {
 }
 
 TEST_F(EffectsTest, APowersLookSurvivesAChangeOfActorAndGoesWithThePower) {
-    UsePower("ZephyrinSpeed");
+    ChargePower("ZephyrinSpeed");
+    Play("wait 1");
+    _engine->UsePowerup();
     Play("wait 0.7");
     EXPECT_TRUE(VFX().BasePowerupVFX->GetNode().ActiveSelf());
     EXPECT_EQ(VFX().VFXHolder->ChildCount(), 1);

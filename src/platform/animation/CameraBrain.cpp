@@ -12,6 +12,24 @@ CameraBrain::Shot ShotOf(const VirtualCamera& camera) {
     return {camera.GetNode().Position(), camera.GetNode().Rotation(), camera.FieldOfView};
 }
 
+CameraBrain::Shot Mix(const CameraBrain::Shot& from, const CameraBrain::Shot& to, float share,
+                      std::optional<Vec3> pivot) {
+    CameraBrain::Shot shot{LerpUnclamped(from.Position, to.Position, share),
+                           glm::slerp(from.Rotation, to.Rotation, share),
+                           LerpUnclamped(from.FieldOfView, to.FieldOfView, share)};
+    if (!pivot) return shot;
+    // Turning by heading and pitch, rather than along the shortest arc, keeps the horizon level.
+    const Vec3 start = ToEuler(from.Rotation);
+    Vec3 turn = ToEuler(to.Rotation) - start;
+    for (int axis = 0; axis < 3; ++axis) turn[axis] = std::remainder(turn[axis], 360.0f);
+    shot.Rotation = FromEuler(start + turn * share);
+    const auto pivotSeenFrom = [&](const CameraBrain::Shot& end) {
+        return glm::inverse(end.Rotation) * (*pivot - end.Position);
+    };
+    shot.Position = *pivot - shot.Rotation * LerpUnclamped(pivotSeenFrom(from), pivotSeenFrom(to), share);
+    return shot;
+}
+
 bool Fits(const std::string& name, const Ref<VirtualCamera>& camera) {
     return name.empty() || (camera && camera->GetNode().Name() == name);
 }
@@ -47,9 +65,7 @@ void CameraBrain::Advance(Ref<VirtualCamera> leader) {
     _shot = ShotOf(*leader);
     if (_blendTime < _blend.Seconds) {
         if (_followPrevious && _previous) _from = ShotOf(*_previous);
-        const float share = Evaluate(_blend.Style, _blendTime / _blend.Seconds);
-        _shot = {LerpUnclamped(_from.Position, _shot.Position, share), glm::slerp(_from.Rotation, _shot.Rotation, share),
-                 LerpUnclamped(_from.FieldOfView, _shot.FieldOfView, share)};
+        _shot = Mix(_from, _shot, Evaluate(_blend.Style, _blendTime / _blend.Seconds), _blend.Around);
     }
     CameraTwin::Show(GetNode(), _shot);
 }

@@ -14,8 +14,10 @@ struct CameraBlend {
     /// 0 cuts.
     float Seconds = 0.5f;
     Ease Style = Ease::InOutSine;
+    /// A point in the world that it swings round, keeping it in view, instead of going straight.
+    std::optional<Vec3> Around;
 
-    PLATFORM_RECORD(CameraBlend, (From, To, Seconds, Style))
+    PLATFORM_RECORD(CameraBlend, (From, To, Seconds, Style, Around))
 };
 
 /// Gives the camera on its node the pose and lens of the leading virtual camera, and blends when another takes over.
