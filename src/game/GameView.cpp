@@ -15,7 +15,6 @@
 #include "game/tutorial/TutorialService.h"
 #include "platform/input/Keyboard.h"
 #include "platform/text/Text.h"
-#include "platform/ui/CanvasGroup.h"
 #include "progression/missions/MissionService.h"
 #include "runner/engine/GameEngine.h"
 #include "services/audio/AudioChannel.h"
@@ -116,8 +115,7 @@ void GameView::OnHideStart() {
     Listen(false);
     _viewManager->ClearPopupQueue();
     RequestOverlayClose<InGameUIOverlay>();
-    // The HUD's canvas would lie over the loading view.
-    _uiCanvasGroup->GetNode().SetActive(false);
+    DrawHUD(false);
     BaseView::OnHideStart();
 }
 
@@ -162,12 +160,14 @@ void GameView::PauseRun() {
                                           .hideStartCallback = {this, &GameView::HideInGameUI},
                                           .exitGameCallback = {this, &GameView::ExitGameViaPause}});
     _paused = true;
+    DrawHUD(false);
     _ui->Show(/*mission=*/true, /*stars=*/false);
 }
 
 void GameView::ResumeRun() {
     if (!std::exchange(_paused, false)) return;
     Log::Info("Resuming run");
+    DrawHUD(true);
     SmoothTimeScale(1, kResumeSeconds);
     _gameEngine->ResumeFromPause();
 }

@@ -47,6 +47,8 @@ private:
 
     // GameViewHud.cpp
     void FindWidgets();
+    /// Its canvas lies over every popup and loading view, so it must go while one of those has the screen.
+    void DrawHUD(bool drawn);
     void FadeInterface(bool shown, float seconds);
     void ShowGameHUD(bool disableScoreAndStarDisplay);
     void ShowWholeHUD() { ShowGameHUD(false); }

@@ -7,6 +7,7 @@
 #include "game/overlays/InGameUIOverlay.h"
 #include "game/tutorial/HelpingHand.h"
 #include "platform/text/Text.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "runner/engine/GameEngine.h"
 
@@ -55,6 +56,10 @@ void GameView::FindWidgets() {
     for (const NodeRef& part : std::initializer_list<NodeRef>{_extraScoreText, _extraDistanceText, _levelStartCanvasGroup, _resetCanvas}) {
         part->SetActive(false);
     }
+}
+
+void GameView::DrawHUD(bool drawn) {
+    _uiCanvasGroup->Get<Canvas>()->SetEnabled(drawn);
 }
 
 void GameView::FadeInterface(bool shown, float seconds) {
