@@ -1,0 +1,199 @@
+#include "app/startup/Services.h"
+#include "app/view/BaseView.h"
+#include "app/view/ViewManager.h"
+#include "game/GameView.h"
+#include "game/tutorial/HelpingHand.h"
+#include "playtest/Sight.h"
+#include "progression/missions/MissionService.h"
+#include "progression/stats/ProfileStatsService.h"
+#include "runner/RunFixture.h"
+#include "runner/engine/IGameSettings.h"
+#include "services/save/GameSave.h"
+#include "ui/BrackenUIButton.h"
+
+#include "analytics/FirebaseTrackingManager.h"
+
+namespace {
+
+constexpr GameCharacter kHero = GameCharacter::Zephyrin;
+constexpr int kScore = 7;
+
+/// A run that has collected a few stars, with ways to end it.
+class RunScreen : public RunFixture {
+protected:
+    void SetUp() override {
+        StartRun();
+        Services::Analytics()->MissionStart("Collection", 1, "25");
+        _engine->SetCurrentScore(kScore);
+    }
+
+    void Crash() {
+        for (int i = 0; i < 40 && _engine->CurrentState() != State::RunOver; ++i) {
+            AddObstacle(Actor().Position().x, 1, 0, 12);
+            _session.Wait(0.2f);
+        }
+    }
+    void ReachQuestion() {
+        Services::MissionService()->UpdateScore(1000);
+        Play("until MissionCompleteInGameOverlay\nwait 4.2");
+    }
+    /// Past the promotion, if one comes.
+    void AwaitResults() {
+        const auto promoting = [] { return playtest::IsScreenShown("IAPNotificationPopup"); };
+        _session.WaitUntil([&] { return promoting() || playtest::IsScreenShown("RunCompletePopup"); }, 6);
+        if (promoting()) Play("tap CloseButton");
+        Play("until RunCompletePopup 2");
+    }
+    void DoubleTap(std::string_view name) {
+        const Vec2 point = playtest::PointOf(name).value();
+        _session.Tap(point);
+        _session.Tap(point);
+    }
+
+    static BankStats& Bank() { return Services::ProfileStatsService()->BankStats(); }
+    static int Stars() { return Bank().Wallet.CurrentTotal(); }
+    static ProfileStatsSaveData OnDisk() {
+        return FromJson<ProfileStatsSaveData>(
+                   Files::Read(GameSave::GetSaveProfileSubLocation(0) / "ProfileStatsSaveData.json").value())
+            .value();
+    }
+    static bool Tracked(std::string_view text) {
+        return Files::Read(Files::DataFolder() / "analytics.jsonl").value_or("").find(text) != std::string::npos;
+    }
+};
+
+TEST(ContinuePrice, RoundsHalvesToEvenAndGrowsWithEachContinue) {
+    EXPECT_EQ(GameView::ContinuePrice(0, 5, 2), 6);
+    EXPECT_EQ(GameView::ContinuePrice(0, 7, 1), 8);
+    EXPECT_EQ(GameView::ContinuePrice(1, 10, 2), 45);
+}
+
+TEST_F(RunScreen, AHitWithAShortWalletShowsTheResultsAndLeadsIntoTheNextRun) {
+    Crash();
+    AwaitResults();
+    Play("expect ScoreGroup/Score 7\nexpect BestScore 7\nwait 2\nexpect StarText 7");
+    EXPECT_TRUE(Tracked("HitObstacle"));
+    EXPECT_EQ(Services::MissionService()->ActiveMission(kHero)->FailureCount(), 1);
+
+    DoubleTap("StartRunButton");
+    ASSERT_TRUE(_session.WaitUntil([this] { return !_engine; }, 5));
+    Play("until GameView\nwait 4\nexpect PauseButton\nexpect ScoreText 0");
+    EXPECT_EQ(Stars(), kScore);
+}
+
+TEST_F(RunScreen, ThreeContinuesAreSoldAtRisingPricesAndNoFourth) {
+    Bank().AddToWallet(kHero, 1000);
+    const int price = _engine->GameSettings->RespawnBaseCost();
+    for (int i = 1; i <= 3; ++i) {
+        Crash();
+        Play(fmt::format("until SaveMePopup\nexpect Cost {}", price * i));
+        DoubleTap("ResumeButton");
+        Play("wait 2\nexpect PauseButton");
+    }
+    EXPECT_EQ(Stars(), 1000 - 6 * price);
+    EXPECT_TRUE(Tracked("RunSaved"));
+    Crash();
+    AwaitResults();
+}
+
+TEST_F(RunScreen, AnOfferThatIsLeftAloneEndsTheRunAndADoneMissionStillCounts) {
+    Bank().AddToWallet(kHero, 100);
+    ReachQuestion();
+    DoubleTap("NoButton");
+    _session.Wait(1);
+    EXPECT_EQ(Time::Scale(), 1);
+    Crash();
+    const int score = _engine->CurrentScore();
+    Play("until SaveMePopup\ntap 0.02 0.5\nback\nuntil MissionCompletePopup 7\ntap 0.02 0.5");
+    AwaitResults();
+    Play("tap 0.02 0.5\nwait 1\ntap CloseButton\nuntil CharacterHubView");
+    EXPECT_EQ(Stars(), 100 + score);
+    EXPECT_TRUE(Tracked("HitObstacle"));
+    EXPECT_TRUE(Tracked("RewardUnlocked"));
+}
+
+TEST_F(RunScreen, FinishingBeforeTimeHasStoppedDoesNotFreezeTheResults) {
+    Services::MissionService()->UpdateScore(1000);
+    Play("until MissionCompleteInGameOverlay");
+    const Ref<BrackenUIButton> yes = Scenes::FindNode("YesButton")->Get<BrackenUIButton>();
+    ASSERT_TRUE(_session.WaitUntil(
+        [&] {
+            yes->AutoPressButton();
+            return _engine->CurrentState() == State::ManualRunOver;
+        },
+        5));
+    Play("until MissionCompletePopup");
+    AwaitResults();
+    EXPECT_TRUE(Tracked("\"MissionComplete\""));
+    EXPECT_EQ(Stars(), kScore);
+}
+
+TEST_F(RunScreen, LeavingBeforeTheResultsStillKeepsTheStarsAndTheRecords) {
+    ReachQuestion();
+    Play("tap YesButton\nuntil MissionCompletePopup\nwait 2.8\nback\nback\nuntil CharacterHubView");
+    EXPECT_EQ(Stars(), kScore);
+    EXPECT_EQ(OnDisk().BankStats.Wallet.CurrentTotal(), kScore);
+    EXPECT_EQ(OnDisk().GameStats.MostStarsCollected.GetStat(kHero), kScore);
+}
+
+TEST_F(RunScreen, LeavingForTheShopCreditsTheStarsOnce) {
+    Crash();
+    Play("until IAPNotificationPopup");
+    DoubleTap("BuyButton");
+    Play("until ShopView");
+    EXPECT_EQ(Stars(), kScore);
+    EXPECT_EQ(OnDisk().GameStats.MostStarsCollected.GetStat(kHero), kScore);
+}
+
+TEST_F(RunScreen, LeavingThroughPauseForfeitsTheStars) {
+    Play(
+        "tap PauseButton\nuntil PausePopup\ntap MenuButton\nuntil AreYouSureExitPopup\ntap YesButton\nuntil "
+        "CharacterHubView");
+    EXPECT_TRUE(Tracked("Abandoned"));
+    EXPECT_EQ(Stars(), 0);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(RunScreen, LeavingThroughAReopenedPauseKeepsTheStarsOfADoneMission) {
+    ReachQuestion();
+    Play("tap NoButton\nwait 1\nback\nuntil PausePopup\ntap MenuButton\nuntil AreYouSureExitPopup\ntap NoButton");
+    const int score = _engine->CurrentScore();
+    Play("until PausePopup\ntap MenuButton\nuntil AreYouSureExitPopup");
+    DoubleTap("YesButton");
+    Play("until CharacterHubView");
+    EXPECT_TRUE(Tracked("Abandoned"));
+    EXPECT_EQ(Stars(), score);
+}
+
+TEST_F(RunScreen, TheBackKeyResumesOnlyWhenThePopupReallyCloses) {
+    Play("back\nback\nuntil PausePopup");
+    EXPECT_EQ(_engine->CurrentState(), State::None);
+    Play("back\nwait 0.7\nback\nuntil PausePopup\nwait 2");
+    EXPECT_EQ(Time::Scale(), 0);
+    Play("tap MenuButton\nuntil AreYouSureExitPopup\nback\nwait 2.2");
+    EXPECT_EQ(_engine->CurrentState(), State::Running);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Services::View()->ArePopupsShowing());
+
+    Runtime::NotifyPause(true);
+    Runtime::NotifyPause(false);
+    Play("until PausePopup 1");
+}
+
+TEST_F(RunScreen, ThePowerButtonFiresOnceAndGoes) {
+    ChargeMeter();
+    Play("wait 1.2");
+    DoubleTap("PowerupButton");
+    Play("wait 0.6\nexpect PowerupBar/Slider");
+    EXPECT_TRUE(_engine->IsSuperPowerAvailableOrInUse());
+    EXPECT_FALSE(playtest::PointOf("PowerupButton"));
+}
+
+TEST_F(RunScreen, AHandThatIsHiddenWhileItLoadsNeverShows) {
+    Services::HelpingHand()->ShowTapHandUISpace(100, 100, 0, /*repeat=*/true, 0);
+    Services::HelpingHand()->Hide();
+    _session.Wait(0.5f);
+    EXPECT_FALSE(playtest::IsScreenShown("HelpingHandOverlay"));
+}
+
+}  // namespace

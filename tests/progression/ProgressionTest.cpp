@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include "app/startup/Services.h"
+#include "game/tutorial/TutorialService.h"
+#include "playtest/Script.h"
+#include "progression/hideout/HideoutService.h"
+#include "progression/inventory/InventoryService.h"
+#include "progression/missions/MissionService.h"
+#include "progression/missions/TimedObjectiveBlueprint.h"
+#include "progression/rewards/RewardsService.h"
+#include "progression/stats/ProfileStatsService.h"
+#include "runner/track/DifficultyService.h"
+#include "runner/track/TrackCollection.h"
+#include "services/content/HideoutItemData.h"
+#include "services/content/VehicleData.h"
+#include "services/save/GameData.h"
+#include "services/save/GameSave.h"
+#include "support/TemporaryFolder.h"
+
+class GameView;
+
+namespace {
+
+using enum GameCharacter;
+
+constexpr std::array kRecords{"Inventory", "ProfileStats", "Mission", "Rewards", "Hideout", "Difficulty"};
+
+/// The real services and content at the title, over a data folder that lasts across restarts.
+class Progression : public testing::Test {
+protected:
+    Progression() { Start(); }
+
+    void Start() {
+        _session.emplace(
+            playtest::SessionOptions{.Runtime = {.DataFolder = _data.Location, .Seed = 1}, .Render = false});
+        playtest::RunScript(*_session, "until TitleView\nwait 3");
+        Services::Data()->SelectedCharacter = Zephyrin;
+    }
+    void Stop() {
+        _session->Quit();
+        _session.reset();
+    }
+
+    Path File(std::string_view record, int profile = 0) const {
+        return _data.Location / fmt::format("userprofile{}/{}SaveData.json", profile, record);
+    }
+    std::string Saved(std::string_view record, int profile = 0) const {
+        return Files::Read(File(record, profile)).value_or("?");
+    }
+
+    static MissionService& Missions() { return *Services::MissionService(); }
+    static std::shared_ptr<Mission> Current(GameCharacter hero = Zephyrin) {
+        return Missions().GetOrGenerateMission(hero);
+    }
+    static void Complete(int count, GameCharacter hero = Zephyrin) {
+        for (int i = 0; i < count; ++i) Missions().CompleteMission(Current(hero)->MissionOwner());
+    }
+    static void Force(std::string_view blueprint, int level) {
+        Missions().ForceMission(Assets::Load<ObjectiveBlueprint>(blueprint), level);
+    }
+    static void SwitchTo(int profile) {
+        Services::Data()->Save();
+        Services::Save()->CreateProfileAndSetAsActive(profile);
+        Services::Data()->LoadActiveProfile();
+    }
+
+    TemporaryFolder _data;
+    std::optional<playtest::Session> _session;
+};
+
+TEST_F(Progression, ASteadyRunnerCompletesTwoHundredMissionsWithBossesAndRewardsOnSchedule) {
+    constexpr int kSpeed = 9;
+    const auto pickups = Assets::Load<TrackCollection>("TrackCollection");
+    const Ref<Node> star = Instantiate("StarPickup"), powerup = Instantiate(pickups->Powerup.Key),
+                    boss = Node::Create("Boss");
+    // The strongest player gets the hardest targets.
+    for (int i = 0; i < 4; ++i) Services::DifficultyService()->CompletedRun(100);
+
+    std::set<std::string> types, rewards;
+    std::set<AssetVillainRelationship> villains;
+    int lastBoss = 0;
+    for (int level = 0; level <= 200; ++level) {
+        const std::shared_ptr<Mission> mission = Current();
+        SCOPED_TRACE(mission->ToString());
+        ASSERT_EQ(mission->MissionNumber(), level);
+        if (level < 2) EXPECT_EQ(mission->GetMissionType(), level == 0 ? "Collection" : "Distance");
+        if (level < 20) EXPECT_TRUE(mission->Reward);
+        if (mission->Reward) EXPECT_TRUE(rewards.insert(mission->Reward->Key()).second);
+        if (mission->IsBossMission()) {
+            villains.insert(mission->BossObjective()->SelectedBoss());
+            lastBoss = level;
+        }
+        EXPECT_LT(level - lastBoss, 4);
+        types.insert(mission->GetMissionType());
+
+        Missions().OnRunStart();
+        for (int second = 1; second < 400 && Missions().ActiveMission(Zephyrin); ++second) {
+            const auto time = static_cast<float>(second);
+            Missions().UpdateRunDistance(second * kSpeed, time);
+            Missions().OnObjectInteraction(star, ObjectiveInteraction::Collided, time);
+            Missions().OnObjectInteraction(powerup, ObjectiveInteraction::Collided, time);
+            Missions().OnObjectInteraction(boss, ObjectiveInteraction::Defeated, time);
+            // Long collections go on past the clock of any timed mission.
+            if (second > 200) Missions().UpdateScore(2);
+        }
+        ASSERT_FALSE(Missions().ActiveMission(Zephyrin));
+    }
+    EXPECT_EQ(types, (std::set<std::string>{"Boss", "Collection", "Distance", "PowerupCollection", "TimedCollection",
+                                            "TimedDistance"}));
+    EXPECT_EQ(villains.size(), 3u);
+}
+
+TEST_F(Progression, TheFifthFailureBringsANewMissionOfTheSameNumber) {
+    Complete(4);
+    const std::shared_ptr<Mission> stuck = Current();
+    int regenerated = 0;
+    Missions().OnMissionRegenerated.Add([&] { ++regenerated; });
+    for (int run = 1; run <= 5; ++run) {
+        EXPECT_EQ(Current(), stuck);
+        Missions().OnRunStart();
+        Missions().OnRunEnd(1, 1);
+    }
+    EXPECT_EQ(regenerated, 1);
+    EXPECT_EQ(Current()->MissionNumber(), 4);
+    EXPECT_NE(Current()->GetMissionType(), stuck->GetMissionType());
+}
+
+TEST_F(Progression, ThereIsAlwaysAMissionEvenWithoutBossesOrAFittingBlueprint) {
+    Services::InventoryService()->Inventory().LoadWithReset({}, {});
+    Missions().ObjectiveBlueprints = {Assets::Load<ObjectiveBlueprint>("BeatTheVillain"),
+                                      MakeAsset<TimedObjectiveBlueprint>(),
+                                      Assets::Load<ObjectiveBlueprint>("CollectPowerups")};
+    for (int level = 0; level < 6; ++level) {
+        EXPECT_EQ(Current()->GetMissionType(), "PowerupCollection");
+        Complete(1);
+    }
+    const std::shared_ptr<Mission> before = Current();
+    Missions().ForceBossMission();
+    Force("BeatTheVillain", 0);
+    EXPECT_EQ(Current(), before);
+}
+
+TEST_F(Progression, ARewardIsBookedOnItsOwnMissionWhateverAnotherHeroWasOffered) {
+    Current()->Reward->MissionAchievedOn = 40;
+    const AssetPtr<HideoutItemData> reward = Current()->Reward;
+    Complete(1);
+    Services::Data()->Save();
+    EXPECT_NE(Saved("Rewards").find(R"("MissionLastAchievedRewardOn":{"Zephyrin":0,)"), std::string::npos);
+
+    RewardsService& rewards = *Services::RewardsService();
+    const auto unseen = [&] { return std::ranges::count(rewards.GetUnseenHideoutItems(Zephyrin), reward); };
+    EXPECT_EQ(unseen(), 1);
+    rewards.RewardUsed(Zephyrin, *reward);
+    EXPECT_EQ(unseen(), 0);
+    EXPECT_TRUE(rewards.HasCollectedItem(Zephyrin, *reward));
+    EXPECT_FALSE(rewards.HasCollectedItem(Plumara, *reward));
+}
+
+TEST_F(Progression, NewVehiclesComeFirstAndThenEachOnceBeforeAnyRepeats) {
+    InventoryService& inventory = *Services::InventoryService();
+    ASSERT_TRUE(inventory.Inventory().HasRecentlyUnlockedVehicles());
+    for (const AssetPtr<VehicleData>& vehicle : inventory.Inventory().RecentlyUnlockedVehicles()) {
+        EXPECT_EQ(inventory.GetRandomUnlockedVehicleForCharacter(Zephyrin), vehicle);
+        inventory.Inventory().ViewedAsset(*vehicle);
+    }
+    Stop();
+    Start();
+
+    std::set<std::string> picked;
+    const size_t usable = Services::InventoryService()->GetUnlockedVehicles(Zephyrin).size();
+    for (size_t i = 0; i < usable; ++i)
+        picked.insert(Services::InventoryService()->GetRandomUnlockedVehicleForCharacter(Zephyrin)->Key());
+    EXPECT_GT(usable, 1u);
+    EXPECT_EQ(picked.size(), usable);
+}
+
+TEST_F(Progression, EveryRecordKeepsItsFormAndSurvivesARestart) {
+    Complete(4);
+    Force("BeatTheClock", 4);
+    Missions().OnRunEnd(1, 1);
+    Services::ProfileStatsService()->CharacterStats().UpgradeStat(Zephyrin, "Whirl");
+    Services::DifficultyService()->FailedRun(30);
+    const Ref<Node> lamp = Node::Create("Lamp"), twin = Node::Create("Lamp");
+    lamp->SetPosition({0, 1, 2});
+    lamp->SetEuler({0, -90, 0});
+    Services::HideoutService()->SaveRoomLayout({{lamp, "A", "Lamp"}, {nullptr, "Gone", "Lamp"}, {twin, "B", "Lamp"}},
+                                               "Dots");
+    const std::string mission = Current()->ToString();
+    Stop();
+
+    EXPECT_EQ(Saved("Hideout"),
+              R"({"Rooms":{"Zephyrin":{"RoomItems":[{"Name":"A","Y":1.0,"Z":2.0,"Rotation":270.0,"Prefab":"Lamp"},)"
+              R"({"Name":"B","Prefab":"Lamp"}],"Wallpaper":"Dots"}}})");
+    EXPECT_EQ(Saved("Difficulty"), R"({"Difficulty":0.5,"FailureRate":[0],"RunDistance":[30]})");
+    for (const auto& [record, text] :
+         {std::pair{"Mission",
+                    R"("Zephyrin":{"MissionOwner":1,"Objectives":[{"ObjectiveSubType":1,"BlueprintKey":"BeatTheClock",)"
+                    R"("TargetScore":44,"BlueprintArchetype":4,"SubObjective":{"BlueprintKey":)"},
+          {"Mission", R"("FailureCount":1,"MissionNumber":4})"},
+          {"ProfileStats", R"({"GameStats":{"FurthestRun":{"IndividualTotals":{}},)"},
+          {"ProfileStats",
+           R"("CharacterStats":{"PowerupLevel":{"LifetimeTotal":1,"NestedStats":{"Zephyrin":{"LifetimeTotal":1,)"
+           R"("CurrentTotal":1,"IndividualTotals":{"Whirl":1}}}}})"}}) {
+        EXPECT_NE(Saved(record).find(text), std::string::npos) << Saved(record);
+    }
+
+    std::vector<std::string> before;
+    for (const char* record : kRecords) before.push_back(Saved(record));
+    Start();
+    EXPECT_EQ(Current()->ToString(), mission);
+    Stop();
+    for (size_t i = 0; i < kRecords.size(); ++i) EXPECT_EQ(Saved(kRecords[i]), before[i]);
+}
+
+TEST_F(Progression, ANewProfileInheritsNothing) {
+    SwitchTo(1);
+    SwitchTo(0);
+    Complete(5);
+    Services::ProfileStatsService()->BankStats().AddToWallet(Zephyrin, 9);
+    Services::DifficultyService()->CompletedRun(50);
+    Services::HideoutService()->SaveRoomLayout({}, "Dots");
+    Services::InventoryService()->Inventory().ViewedUnlockedAssets.push_back("Seen");
+    SwitchTo(2);
+    Services::Data()->Save();
+    for (const char* record : kRecords) {
+        EXPECT_EQ(Saved(record, 2), Saved(record, 1)) << record;
+        EXPECT_NE(Saved(record, 0), Saved(record, 1)) << record;
+    }
+}
+
+TEST_F(Progression, MissionsThatCannotBePlayedAreReplacedOnLoading) {
+    Stop();
+    Files::Write(File("Mission"), R"({"Unknown": 1, "ActiveMissions": {"Zephyrin": null,
+        "Plumara": {"MissionOwner": 2, "Objectives": [{"BlueprintKey": "Gone"}]},
+        "Tavrick": {"MissionOwner": 3, "Objectives": [{"ObjectiveSubType": 1, "BlueprintKey": "BeatTheClock", "BlueprintArchetype": 4}]},
+        "Quillon": {"MissionOwner": 4, "Objectives": [null]},
+        "Veltor": {"MissionOwner": 5},
+        "Mirrah": {"MissionOwner": 1, "Objectives": [{"BlueprintKey": "RunFar", "TargetScore": 7}]},
+        "Brumelo": {"MissionOwner": 7, "Objectives": [{"BlueprintKey": "RunFar", "TargetScore": 7}]}}})");
+    Start();
+    for (const GameCharacter hero : {Zephyrin, Plumara, Tavrick, Quillon, Veltor, Mirrah}) {
+        EXPECT_EQ(Current(hero)->GetMissionType(), "Collection") << EnumName(hero);
+    }
+    EXPECT_EQ(Current(Brumelo)->GetTargetScore(), "7");
+}
+
+TEST_F(Progression, TheTutorialWaitsForItsMissionAndFallsBackWhenTheRunIsLeft) {
+    TutorialService& tutorial = *Services::TutorialService();
+    const auto step = [&] {
+        PlayerProfile profile;
+        tutorial.Save(profile);
+        return profile.TutorialStep;
+    };
+    tutorial.SetTutorialStep(-3);
+    tutorial.CompletedTutorialStep<GameView>();
+    EXPECT_EQ(step(), 0);
+
+    tutorial.SetTutorialStep(1);
+    tutorial.CompletedTutorialStep<GameView>();
+    EXPECT_EQ(step(), 1);
+    Complete(1);
+    tutorial.FailedTutorialStep<GameView>();
+    EXPECT_EQ(step(), 0);
+    EXPECT_EQ(Current()->MissionNumber(), 0);
+
+    tutorial.SetTutorialStep(1);
+    Complete(1);
+    tutorial.CompletedTutorialStep<GameView>();
+    EXPECT_EQ(step(), 2);
+}
+
+}  // namespace
