@@ -1,6 +1,8 @@
 #include "platform/device/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -45,6 +47,19 @@ void HandleFinger(const SDL_TouchFingerEvent& finger) {
     if (finger.type == SDL_FINGERUP) Touchscreen::Release(finger.fingerId, position);
 }
 
+/// Keeps the graphics driver loaded until the program ends. Unloaded with the window, the blocks it still holds would
+/// read to the leak check as lost in a library it can no longer name.
+void PinGraphicsDriver() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            if (std::string_view(library->dlpi_name).ends_with("_dri.so")) {
+                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
@@ -58,14 +73,17 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-    window->_window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
-                                       options.Height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    window->_window =
+        SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
+                         options.Height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window->_window) window->_context = SDL_GL_CreateContext(window->_window);
     if (!window->_context) {
         Log::Error("The game needs a graphics driver with OpenGL ES 3: {}", SDL_GetError());
         return nullptr;
     }
+    PinGraphicsDriver();
     SDL_SetWindowMinimumSize(window->_window, kLeastWidth, kLeastHeight);
     SDL_GL_SetSwapInterval(1);
     GpuObject::SetDevicePresent(true);
@@ -83,7 +101,8 @@ void Window::PumpEvents() {
     SDL_PumpEvents();
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(_window, &width, &height);
-    if (width > 0 && height > 0 && glm::ivec2(width, height) != Screen::WindowSize()) Screen::SetWindowSize(width, height);
+    if (width > 0 && height > 0 && glm::ivec2(width, height) != Screen::WindowSize())
+        Screen::SetWindowSize(width, height);
     if (Keyboard::WantsText() != static_cast<bool>(SDL_IsTextInputActive())) {
         Keyboard::WantsText() ? SDL_StartTextInput() : SDL_StopTextInput();
     }
@@ -108,7 +127,8 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) return;
             _mouse = ToScreen(event.button.x, event.button.y);
-            return (event.button.state == SDL_PRESSED ? Touchscreen::Press : Touchscreen::Release)(kMouseFinger, _mouse);
+            return (event.button.state == SDL_PRESSED ? Touchscreen::Press : Touchscreen::Release)(kMouseFinger,
+                                                                                                   _mouse);
     }
 }
 
