@@ -33,10 +33,15 @@ void DynamicResolution::OnDestroy() {
 }
 
 void DynamicResolution::Adapt(double gpuFrameTime) {
+    // A frame whose timing is not in yet leaves the last reading in place.
+    if (gpuFrameTime > 0) {
+        if (GPUFrameTime != 0) GPUTimeDelta = gpuFrameTime - GPUFrameTime;
+        GPUFrameTime = gpuFrameTime;
+    }
+    if (GPUFrameTime == 0) return;
     const double desiredFrameTime = 1000 / DesiredFrameRate;
-    const double headroom = 1 - gpuFrameTime / desiredFrameTime;
-    const double growth = GPUFrameTime == 0 ? 0 : (gpuFrameTime - GPUFrameTime) / desiredFrameTime;
-    GPUFrameTime = gpuFrameTime;
+    const double headroom = 1 - GPUFrameTime / desiredFrameTime;
+    const double growth = GPUTimeDelta / desiredFrameTime;
 
     if (headroom < 0 || growth > headroom) {
         ScaleRaiseCounter = 0;

@@ -14,7 +14,7 @@ public:
     static double GetTargetFramerate() { return DesiredFrameRate; }
     static void SetTargetFramerate(double target);
 
-    /// One frame's step, given the milliseconds that the last frame took to draw.
+    /// One frame's step, given the milliseconds that the last frame took to draw, or 0 if that is not known yet.
     void Adapt(double gpuFrameTime);
 
     void Start() override;
@@ -32,6 +32,8 @@ private:
 
     bool _skippedFirstFrame = false;
     double GPUFrameTime = 0;
+    /// How much longer the last frame took than the one before.
+    double GPUTimeDelta = 0;
     unsigned ScaleRaiseCounter = 0;
 
     PLATFORM_COMPONENT(DynamicResolution, Component, ())

@@ -13,7 +13,7 @@ constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 }  // namespace
 
 void DragAndDropItem::OnEnable() {
-    ScrollingList->RegisterDragAndDropItem(this);
+    if (ScrollingList) ScrollingList->RegisterDragAndDropItem(this);
 }
 
 void DragAndDropItem::OnDisable() {

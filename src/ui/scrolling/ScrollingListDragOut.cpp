@@ -86,9 +86,9 @@ bool ScrollingList::CanClickStickItem() const {
 }
 
 void ScrollingList::ClickedStickedSelected() {
-    if (!HasIndex(_selectedIndex)) return;
+    if (!HasIndex(_selectedIndex) || _scrollingItemData[_selectedIndex]->AmountInCarousel <= 0) return;
     ScrollingListItem& item = *_scrollingItemData[_selectedIndex];
-    Count(item, -1);
+    --item.AmountInCarousel;
     RefreshCell(_selectedIndex);
     if (item.AmountInCarousel == 0) _selectedIndex = -1;
 }
