@@ -9,6 +9,7 @@
 #include "runner/actors/bosses/VillainObstacle.h"
 #include "runner/actors/powers/SuperPower.h"
 #include "runner/camera/GameCameraController.h"
+#include "runner/cutscenes/TrackBinding.h"
 #include "runner/effects/DisableFromAnimation.h"
 #include "runner/effects/RunningCharacterVFX.h"
 #include "runner/effects/VFXSpawner.h"
@@ -139,6 +140,25 @@ TEST_F(EffectsTest, FacesBlinkHoldAndScrub) {
         face->SetFrame("Talk", tick, true);
         face->SetFrame("Talk", tick, false);
         EXPECT_EQ(cell("_MouthOffset"), shown);
+    }
+}
+
+TEST(TrackPathTest, NamesAChildAndItsComponent) {
+    const std::map<std::string, std::optional<std::pair<std::string, std::string>>> cases = {
+        {"Rig/Seat[Animator]", std::pair{"Rig/Seat", "Animator"}},
+        {"Rig[Animator]/Seat", std::pair{"Rig/Seat", "Animator"}},
+        {"Rig[Animator]/Seat[Animator]", std::pair{"Rig/Seat", "Animator"}},
+        {"Rig/Seat[Animator][Light]", std::pair{"Rig/SeatLight", "Animator"}},
+        {"BossHolder", std::nullopt},
+        {"Rig]Seat[Animator", std::nullopt},
+        {"Rig/Seat[Animator", std::nullopt},
+    };
+    for (const auto& [track, expected] : cases) {
+        const std::optional<TrackPath> parsed = ParseTrackPath(track);
+        ASSERT_EQ(parsed.has_value(), expected.has_value()) << track;
+        if (!parsed) continue;
+        EXPECT_EQ(parsed->Path, expected->first) << track;
+        EXPECT_EQ(parsed->Component, expected->second) << track;
     }
 }
 

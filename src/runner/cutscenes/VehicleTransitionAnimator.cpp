@@ -158,7 +158,8 @@ void VehicleTransitionAnimator::HandleTransitionIntroResumeCharacter() {
 void VehicleTransitionAnimator::HandleTransitionIntroCompleted() {
     Log::Info("Transition intro completed!");
     HandBack();
-    Tween::LocalRotate(_vehicle, Vec3(0), kStraightenSeconds).Eased(Ease::InOutQuad);
+    if (_vehicle && !_vehicle->Doomed())
+        Tween::LocalRotate(_vehicle, Vec3(0), kStraightenSeconds).Eased(Ease::InOutQuad);
     std::exchange(_callback, {})(_vehicle);
 }
 

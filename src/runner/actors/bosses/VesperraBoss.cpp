@@ -16,5 +16,5 @@ void VesperraBoss::Attack() {
 
 void VesperraBoss::IntroStarted() {
     AnimatedBoss::IntroStarted();
-    FaceAnimator->PlayAnimation(IntroFaceClip, false, false);
+    if (FaceAnimator) FaceAnimator->PlayAnimation(IntroFaceClip, false, false);
 }

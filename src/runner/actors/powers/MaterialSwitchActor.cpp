@@ -7,13 +7,17 @@
 #include "services/content/AddressablesService.h"
 
 void MaterialSwitchActor::BeginOverride() {
-    _skinnedMeshRenderer = GetInChildren<CharacterRenderer>();
+    const Ref<CharacterRenderer> figure = GetInChildren<CharacterRenderer>();
+    const AssetPtr<MaterialSwitchCharacterSettings> settings = CharacterSettings.As<MaterialSwitchCharacterSettings>();
+    if (!figure || !settings) {
+        return Log::Error("{} cannot change its material: no figure, or settings without a material", GetNode().Name());
+    }
+    _skinnedMeshRenderer = figure;
     _cachedMaterial = _skinnedMeshRenderer->SharedMaterial();
-    _load = RunTask(LoadMaterial());
+    _load = RunTask(LoadMaterial(settings->MaterialToSwitchTo));
 }
 
-Routine MaterialSwitchActor::LoadMaterial() {
-    const AssetReference reference = CharacterSettings.As<MaterialSwitchCharacterSettings>()->MaterialToSwitchTo;
+Routine MaterialSwitchActor::LoadMaterial(AssetReference reference) {
     const AssetPtr<Material> material = co_await Services::Addressables()->LoadAssetFromReference<Material>(reference);
     if (material) _skinnedMeshRenderer->SetMaterial(material);
 }

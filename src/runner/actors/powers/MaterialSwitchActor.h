@@ -14,7 +14,7 @@ public:
     void EndOverride() override;
 
 private:
-    Routine LoadMaterial();
+    Routine LoadMaterial(AssetReference reference);
 
     Ref<CharacterRenderer> _skinnedMeshRenderer;
     AssetPtr<Material> _cachedMaterial;

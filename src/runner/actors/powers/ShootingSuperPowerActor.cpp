@@ -23,6 +23,10 @@ void ShootingSuperPowerActor::BeginOverride() {
 }
 
 Routine ShootingSuperPowerActor::CreatePoolOfFireables() {
+    if (!_settings) {
+        Log::Error("{} fires nothing: its settings are not shooting settings", GetNode().Name());
+        co_return;
+    }
     const AssetPtr<Template> original =
         co_await Services::Addressables()->LoadAssetFromReference<Template>(_settings->FireablePrefab);
     for (int i = 0; original && i < kPoolSize; ++i) {
