@@ -187,4 +187,15 @@ TEST_F(MissingPackTest, AFailedDownloadLeavesNothingAndIsOfferedAgainUntilItSucc
     EXPECT_TRUE(HasThePack());
 }
 
+TEST_F(MissingPackTest, APackThatHasComeMeanwhileIsTakenInAndNoLongerOffered) {
+    for (const CatalogueEntry& entry : Catalogue::Get().Entries()) {
+        if (!entry.Bundle.empty() && entry.Folder.empty())
+            Catalogue::Get().SetBundleFolder(entry.Bundle, BakedContent());
+    }
+    EXPECT_TRUE(Services::DownloadService()->AreItemsAvailableToDownload());
+    EXPECT_EQ(DownloadFrom(""), std::vector{true});
+    EXPECT_FALSE(Services::DownloadService()->AreItemsAvailableToDownload());
+    EXPECT_TRUE(HasThePack());
+}
+
 }  // namespace
