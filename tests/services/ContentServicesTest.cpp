@@ -130,17 +130,30 @@ protected:
     }
 
     /// What the service reported, each time it did.
-    static std::vector<bool> DownloadFrom(const FolderServer& server) {
-        DeviceSettings::Get().ContentAddress = DeviceSettings::Get().AssetPackAddress = server.Address();
+    /// What the service reported, each time it did; and the progress that it showed on the way.
+    static std::vector<bool> DownloadFrom(const std::string& address, std::set<float>* shown = nullptr) {
+        DeviceSettings::Get().ContentAddress = DeviceSettings::Get().AssetPackAddress = address;
         std::vector<bool> reports;
         Services::DownloadService()->DownloadMissingItems([&](bool success) { reports.push_back(success); });
         StepUntilAnswered([&] {
             const float progress = Services::DownloadService()->DownloadProgress();
             EXPECT_TRUE(progress >= 0 && progress <= 1) << progress;
+            if (shown) shown->insert(progress);
             return !reports.empty();
         });
         Runtime::Step();
         return reports;
+    }
+
+    /// What a download has left in the data folder, besides a catalogue.
+    static std::vector<Path> Downloaded() {
+        std::vector<Path> files;
+        std::error_code none;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(Files::DataFolder() / "Bundles", none)) {
+            if (file.path().filename() != "catalogue.json")
+                files.push_back(file.path().lexically_relative(Files::DataFolder()));
+        }
+        return files;
     }
 
     static bool HasThePack() { return Services::InventoryService()->IsCharacterUnlocked(GameCharacter::Quillon); }
@@ -149,22 +162,39 @@ protected:
     std::optional<playtest::Session> game;
 };
 
-TEST_F(MissingPackTest, AFailedDownloadIsOfferedAgainUntilItSucceeds) {
-    EXPECT_EQ(DownloadFrom(FolderServer(BakedContent(), [](HttpExchange& answer) { answer.Status = 404; })),
-              std::vector{false});
-    EXPECT_TRUE(Services::DownloadService()->AreItemsAvailableToDownload());
-    EXPECT_FALSE(HasThePack());
+TEST_F(MissingPackTest, AFailedDownloadLeavesNothingAndIsOfferedAgainUntilItSucceeds) {
+    const auto shorten = [](HttpExchange& answer) { answer.Body.resize(answer.Body.size() / 2); };
+    const auto garble = [](HttpExchange& answer) { std::ranges::fill(answer.Body, '?'); };
+    const FolderServer missing(BakedContent(), [](HttpExchange& answer) { answer.Status = 404; });
+    const FolderServer shortened(BakedContent(), shorten);
+    const FolderServer garbled(BakedContent(), garble);
+    const HangUpServer hangingUp;
+    for (const std::string& address :
+         {missing.Address(), shortened.Address(), garbled.Address(), hangingUp.Address()}) {
+        SCOPED_TRACE(address);
+        EXPECT_EQ(DownloadFrom(address), std::vector{false});
+        EXPECT_TRUE(Services::DownloadService()->AreItemsAvailableToDownload());
+        EXPECT_FALSE(HasThePack());
+        EXPECT_EQ(Downloaded(), std::vector<Path>());
+    }
 
-    EXPECT_EQ(DownloadFrom(FolderServer(BakedContent())), std::vector{true});
+    std::set<float> shown;
+    EXPECT_EQ(DownloadFrom(FolderServer(BakedContent()).Address(), &shown), std::vector{true});
     EXPECT_FALSE(Services::DownloadService()->AreItemsAvailableToDownload());
     EXPECT_EQ(Services::DownloadService()->DownloadProgress(), 1);
+    EXPECT_TRUE(std::ranges::any_of(shown, [](float progress) { return progress > 0 && progress < 1; }));
+    EXPECT_FALSE(Downloaded().empty());
     EXPECT_TRUE(HasThePack());
 }
 
-TEST_F(MissingPackTest, APackThatArrivesButDoesNotLoadIsAFailure) {
-    const auto garble = [](HttpExchange& answer) { std::ranges::fill(answer.Body, '?'); };
-    EXPECT_EQ(DownloadFrom(FolderServer(BakedContent(), garble)), std::vector{false});
-    EXPECT_EQ(DownloadFrom(FolderServer(BakedContent())), std::vector{true});
+TEST_F(MissingPackTest, APackThatHasComeMeanwhileIsTakenInAndNoLongerOffered) {
+    for (const CatalogueEntry& entry : Catalogue::Get().Entries()) {
+        if (!entry.Bundle.empty() && entry.Folder.empty())
+            Catalogue::Get().SetBundleFolder(entry.Bundle, BakedContent());
+    }
+    EXPECT_TRUE(Services::DownloadService()->AreItemsAvailableToDownload());
+    EXPECT_EQ(DownloadFrom(""), std::vector{true});
+    EXPECT_FALSE(Services::DownloadService()->AreItemsAvailableToDownload());
     EXPECT_TRUE(HasThePack());
 }
 

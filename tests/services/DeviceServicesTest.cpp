@@ -140,4 +140,41 @@ TEST(NativeUtils, GrantsStorageAndAnswersByMessage) {
     EXPECT_EQ(BK_AndroidNative::CallStaticString("NoSuchClass", "GetInternalFilesDir"), "");
 }
 
+TEST(NativeUtils, EveryNativeMethodAndAnswerHasItsStandIn) {
+    Runtime runtime;
+    std::vector<std::string> unknown;
+    const LogListener listener([&](LogLevel, std::string_view line) {
+        const bool unknownName = line.find("no native class") != line.npos || line.find("has no method") != line.npos;
+        if (unknownName) unknown.emplace_back(line);
+    });
+    const Ref<NativeUtils> native = Node::Create("NativeUtils")->Add<NativeUtils>();
+    const std::string picture = Files::DataFolder() / "photo.png";
+    Files::Write(picture, Bitmap(2, 2).EncodePng());
+
+    for (const auto& call :
+         {&BK_AndroidNative::SaveImage, &BK_AndroidNative::SaveVideo, &BK_AndroidNative::SendToPrinter}) {
+        call(picture);
+    }
+    for (const auto& call : {&BK_AndroidNative::ShowLoadingSpinner, &BK_AndroidNative::HideLoadingSpinner,
+                             &BK_AndroidNative::RequestCameraAccess, &BK_AndroidNative::RequestCameraRollAccess}) {
+        call();
+    }
+    EXPECT_EQ(BK_AndroidNative::GetCameraOrientation(), 0);
+    EXPECT_TRUE(BK_AndroidNative::HasCameraRollAccess());
+    for (const auto& folder : {BK_AndroidNative::GetInternalFilesDir(), BK_AndroidNative::GetExternalFilesDir(),
+                               BK_AndroidNative::GetExternalStoragePublicDirectory()}) {
+        EXPECT_FALSE(folder.empty());
+    }
+
+    // A desktop test shows no dialog, so each popup is declined.
+    EXPECT_EQ(Outcome([&](Callback<> yes, Callback<> no) { native->ShowNativePopup("", "", "", "", yes, no); }),
+              "failure");
+    EXPECT_EQ(Outcome([&](Callback<> yes, Callback<> no) {
+                  native->SaveExistingToCameraRoll(picture, "image/png", yes, no);
+                  BK_AndroidNative::SaveToCameraRoll("NativeUtils", "HandleNativeCallback", picture, "image/png");
+              }),
+              "success");
+    EXPECT_EQ(unknown, std::vector<std::string>());
+}
+
 }  // namespace

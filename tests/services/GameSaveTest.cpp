@@ -108,6 +108,32 @@ TEST_F(GameSaveTest, ADamagedFileIsKeptAsideAndCostsNoOtherFileItsData) {
     }
 }
 
+TEST_F(GameSaveTest, AWriteThatFailsCostsOnlyThatFile) {
+    for (const std::string blocked : {"save.json", "userprofile0/InventorySaveData.json", "userprofile2.json",
+                                      "userprofile2/InventorySaveData.json"}) {
+        SCOPED_TRACE(blocked);
+        Files::Remove(Files::DataFolder());
+        const Ref<GameSave> save = StartWithPlayers();
+        const Store before = AllFiles();
+        save->ActiveProfile()->TutorialStep = 9;
+        save->ActiveProfile()->InventorySaveData->AssetIds.push_back("Lamp");
+        save->MasterProfile()->MusicMuted = true;
+
+        // Where the new file would be written before it takes the old one's place.
+        const Path temporary = Files::DataFolder() / (blocked + ".tmp");
+        Files::CreateFolder(temporary);
+        save->Save();
+        Files::Remove(temporary);
+        EXPECT_EQ(AllFiles().at(blocked), before.at(blocked));
+
+        const Ref<GameSave> restarted = Start();
+        EXPECT_EQ(restarted->MasterProfile()->MusicMuted, blocked != "save.json");
+        EXPECT_EQ(restarted->GetProfile(2)->TutorialStep, blocked == "userprofile2.json" ? 2 : 9);
+        EXPECT_EQ(restarted->GetProfile(2)->InventorySaveData->AssetIds.size(),
+                  blocked == "userprofile2/InventorySaveData.json" ? 1u : 2u);
+    }
+}
+
 TEST_F(GameSaveTest, WritesThatAreCutShortLeaveTheOldFiles) {
     const Ref<GameSave> save = StartWithPlayers();
     const Store before = AllFiles();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <thread>
 
 #include "platform/Platform.h"
@@ -29,6 +33,40 @@ public:
 
 private:
     platform::HttpListener _listener;
+};
+
+/// Answers every request on the loopback address with the start of a body, and hangs up before the rest.
+class HangUpServer {
+public:
+    HangUpServer() {
+        sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
+        socklen_t length = sizeof(address);
+        bind(_socket, reinterpret_cast<sockaddr*>(&address), length);
+        listen(_socket, 8);
+        getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length);
+        _port = ntohs(address.sin_port);
+        _thread = std::jthread([this] {
+            for (int client; (client = accept(_socket, nullptr, nullptr)) >= 0; close(client)) {
+                char request[4096];
+                recv(client, request, sizeof(request), 0);
+                constexpr std::string_view kHalf = "HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\nhalf";
+                send(client, kHalf.data(), kHalf.size(), MSG_NOSIGNAL);
+            }
+        });
+    }
+    ~HangUpServer() {
+        shutdown(_socket, SHUT_RDWR);
+        _thread.join();
+        close(_socket);
+    }
+    HangUpServer(const HangUpServer&) = delete;
+
+    std::string Address() const { return fmt::format("http://127.0.0.1:{}", _port); }
+
+private:
+    const int _socket = socket(AF_INET, SOCK_STREAM, 0);
+    int _port = 0;
+    std::jthread _thread;
 };
 
 /// Steps the runtime while another thread works. False if `done` does not come true within twenty real seconds.

@@ -14,5 +14,6 @@ Routine Screenshot::CaptureScreen() {
 
 Routine Screenshot::CaptureCamera() {
     co_await EndOfFrame();
-    Graphics::Capture(*Camera::Main(), Screen::Width() / 2, Screen::Height() / 2).EncodePng();
+    if (const Ref<Camera> camera = Camera::Main())
+        Graphics::Capture(*camera, Screen::Width() / 2, Screen::Height() / 2).EncodePng();
 }

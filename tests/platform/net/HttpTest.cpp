@@ -1,8 +1,6 @@
 #include "platform/net/Http.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "support/FolderServer.h"
 #include "support/TemporaryFolder.h"
@@ -55,24 +53,9 @@ TEST(Http, ASilentServerHoldsUpNeitherATimeOutAnAbortNorTheEndOfTheRuntime) {
 }
 
 TEST(Http, AConnectionDroppedInTheMiddleOfTheBodyIsAFailure) {
-    const int server = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
-    socklen_t length = sizeof(address);
-    ASSERT_EQ(bind(server, reinterpret_cast<sockaddr*>(&address), length), 0);
-    ASSERT_EQ(listen(server, 1), 0);
-    getsockname(server, reinterpret_cast<sockaddr*>(&address), &length);
-    const std::jthread dropper([server] {
-        const int client = accept(server, nullptr, nullptr);
-        char request[1024];
-        recv(client, request, sizeof(request), 0);
-        const std::string_view half = "HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\nhalf";
-        send(client, half.data(), half.size(), MSG_NOSIGNAL);
-        close(client);
-        close(server);
-    });
-
+    const HangUpServer server;
     Runtime runtime;
-    EXPECT_FALSE(Answer(Http::Get(fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port)))).Ok());
+    EXPECT_FALSE(Answer(Http::Get(server.Address() + "/")).Ok());
 }
 
 TEST(Http, ReadsStreamingFilesOnALaterFrameAndNoOtherFiles) {
