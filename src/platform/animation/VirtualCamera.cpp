@@ -34,7 +34,8 @@ void VirtualCamera::Advance() {
         node.SetPosition(position);
         _placed = true;
     }
-    if (LookAt) node.SetRotation(glm::slerp(_heading, LookRotation(LookAt->Position() + AimOffset - node.Position()), Aim));
+    if (LookAt)
+        node.SetRotation(glm::slerp(_heading, LookRotation(LookAt->Position() + AimOffset - node.Position()), Aim));
 }
 
 }  // namespace platform

@@ -96,7 +96,8 @@ float TrackManager::Draw(Vec2 range) const {
 
 void TrackManager::StartNextEvent() {
     _distanceBeforeNewTrackEvent = Draw(_engine->GameSettings->DistanceBeforeNewTrackEvent());
-    _distanceBeforeTrackEventEnds = _distanceBeforeNewTrackEvent + Draw(_engine->GameSettings->DistanceBeforeTrackEventEnds());
+    _distanceBeforeTrackEventEnds =
+        _distanceBeforeNewTrackEvent + Draw(_engine->GameSettings->DistanceBeforeTrackEventEnds());
     if (_currentTrackEvent == PlacingPickup) _distanceBeforeTrackEventEnds /= kPickupEventDivisor;
 }
 
@@ -141,7 +142,8 @@ TrackManager::TrackEventType TrackManager::ChooseTrackEvent() {
 
     // Nobody waits for their first boss.
     const auto& completed = Services::ProfileStatsService()->MissionStats().ObjectivesCompleted;
-    if (offersBoss && completed.GetStat(Services::Data()->SelectedCharacter, ObjectiveArchetype::Boss) == 0) return Boss;
+    if (offersBoss && completed.GetStat(Services::Data()->SelectedCharacter, ObjectiveArchetype::Boss) == 0)
+        return Boss;
     return candidates.empty() ? None : candidates.front();
 }
 
@@ -158,7 +160,8 @@ void TrackManager::SortWeightedTrackEvents() {
 
 void TrackManager::IncreaseWeightedRandomChances(TrackEventType chosen) {
     for (auto& [event, chance] : _weightedTrackEvents) {
-        chance.Value = event == chosen ? chance.Default - kChanceStep : std::min(chance.Value + kChanceStep, kMaxChance);
+        chance.Value =
+            event == chosen ? chance.Default - kChanceStep : std::min(chance.Value + kChanceStep, kMaxChance);
     }
 }
 

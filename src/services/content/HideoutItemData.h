@@ -24,5 +24,7 @@ public:
 
     ::AssetType AssetType() const override { return ::AssetType::HideoutItem; }
 
-    PLATFORM_ASSET(HideoutItemData, AssetData, (MissionAchievedOn, MinMissionRequired, UnlockedOrder, Prefab, Sprite, Wallpaper, Flooring, HideoutItemType, CarouselPriority, InternalCarouselPriority, HighlightInCarousel))
+    PLATFORM_ASSET(HideoutItemData, AssetData,
+                   (MissionAchievedOn, MinMissionRequired, UnlockedOrder, Prefab, Sprite, Wallpaper, Flooring,
+                    HideoutItemType, CarouselPriority, InternalCarouselPriority, HighlightInCarousel))
 };
