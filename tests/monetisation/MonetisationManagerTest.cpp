@@ -219,6 +219,40 @@ TEST_F(Monetisation, RulesAreChosenByEventPriorityRangeAndCounters) {
     EXPECT_EQ(stored->TimeOutFrequencies.size(), 1u);
 }
 
+TEST_F(Monetisation, AReturnAfterMoreThanTwoMinutesIsANewSessionAndOfflineSendsNothing) {
+    MM::MonetisationSettings settings;
+    settings.TestGroup = 1;
+    settings.DateTimeOfLastChecked = MM::FormatStoredTime(Calendar::Now());
+    Files::Write(_data / "BK/MM/settings.json", ToJson(settings));
+    Start();
+    Events();
+    for (const float minutes : {1.9f, 3.0f}) {
+        Runtime::NotifyPause(true);
+        Play(fmt::format("wait {}", minutes * 60));
+        Runtime::NotifyPause(false);
+        Play("wait 0.1");
+    }
+    EXPECT_THAT(Events(), ElementsAre(HasSubstr(R"(SessionStart{"TestGroup":"1","AdsRemoved":"0"})")));
+    _manager->GetNode().DestroyImmediate();
+    Files::Remove(_data / "BK");
+
+    const Ref<Node> module = Instantiate("MonetisationModule");
+    _manager = module->Get<MM::MonetisationManager>();
+    _manager->OfflineMode = true;
+    _manager->Init(MM::MonetisationManager::PLATFORM_GOOGLE, [this] { ++_initialised; });
+    EXPECT_EQ(_initialised, 2);
+    Runtime::NotifyPause(true);
+    Play("wait 200");
+    Runtime::NotifyPause(false);
+    Play("wait 0.1");
+    bool answered = false;
+    _manager->EventTrigger("AppStart", "", [&](bool success) { answered = success; });
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(_manager->CurrentState(), State::None);
+    EXPECT_THAT(Events(), testing::IsEmpty());
+    EXPECT_FALSE(Files::Exists(_data / "BK"));
+}
+
 TEST_F(Monetisation, TextsFollowTheLanguageByItsShorterForms) {
     const Ref<MM::MonetisationLocalisation> texts = Node::Create("Texts")->Add<MM::MonetisationLocalisation>();
     texts->Init("fr_CA", {{"en_GB", {{"a", "A"}}}, {"fr_FR", {{"a", "Ah"}}}, {"zh_Hant", {}}});
