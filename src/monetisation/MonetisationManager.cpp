@@ -78,7 +78,7 @@ void MonetisationManager::Init(const std::string& platform, Callback<> initCompl
     _initCompleteCallback = std::move(initComplete);
     _platform = platform;
     _localisation = GetNode().GetOrAdd<MonetisationLocalisation>();
-    DebugLog("Initting");
+    DebugLog("[MM] Initting");
     if (OfflineMode) {
         std::exchange(_initCompleteCallback, {})();
         return;
@@ -87,7 +87,7 @@ void MonetisationManager::Init(const std::string& platform, Callback<> initCompl
 }
 
 void MonetisationManager::AdManagerSetupComplete() {
-    DebugLog("AdManagerSetupComplete");
+    DebugLog("[MM] AdManagerSetupComplete");
     if (MonetisationPopup) MonetisationPopup->SetManager(this);
     LoadLocalSettings();
     LoadLocallyStoredConfig();
@@ -96,7 +96,7 @@ void MonetisationManager::AdManagerSetupComplete() {
 }
 
 void MonetisationManager::LoadLocalSettings() {
-    DebugLog("LoadLocalSettings");
+    DebugLog("[MM] LoadLocalSettings");
     if (const auto text = Files::Read(LocalSettingsPath())) {
         // A file that cannot be read is left as it is; the defaults stand in for it until the next save.
         _settings = FromJson<MonetisationSettings>(*text).value_or(MonetisationSettings{});
@@ -106,13 +106,13 @@ void MonetisationManager::LoadLocalSettings() {
         _settings->DateTimeOfLastChecked = FormatStoredTime(Calendar::Now());
         SaveSettings();
     }
-    DebugLog("LoadLocalSettings -- {}", ToJson(*_settings));
+    DebugLog("[MM] LoadLocalSettings -- {}", ToJson(*_settings));
 }
 
 void MonetisationManager::LoadLocallyStoredConfig() {
     std::optional<MonetisationConfig> stored;
     if (const auto text = Files::Read(LocalCofigPath())) {
-        DebugLog("LoadLocallyStoredConfig");
+        DebugLog("[MM] LoadLocallyStoredConfig");
         stored = FromJson<MonetisationConfig>(*text);
     }
     if (stored) {
@@ -166,13 +166,13 @@ void MonetisationManager::CheckFilesForUpdate(Callback<> completedUpdatingFiles)
 
 void MonetisationManager::CheckFilesForUpdate(Completion done) {
     if (_currentState == State::DisplayingItem) return;
-    DebugLog("CheckFilesForUpdate");
+    DebugLog("[MM] CheckFilesForUpdate");
     if (OfflineMode) return done();
     if (IsTestGroupAssigned()) {
-        DebugLog("Test Group Assigned, checking config for update");
+        DebugLog("[MM] Test Group Assigned, checking config for update");
         CheckForConfigUpdates(std::move(done));
     } else {
-        DebugLog("Assigning test group and downloading file");
+        DebugLog("[MM] Assigning test group and downloading file");
         StartAssigningTestGroup(std::move(done));
     }
 }
@@ -191,7 +191,7 @@ void MonetisationManager::OnAppPause(bool paused) {
     const State before = _currentState;
     CheckFilesForUpdate(Callback<>{});
     const auto away = Calendar::Now() - _pausedTime;
-    DebugLog("Minutes since pause {}", std::chrono::duration<double, std::ratio<60>>(away).count());
+    DebugLog("[MM] Minutes since pause {}", std::chrono::duration<double, std::ratio<60>>(away).count());
     if (away > kSessionBreak && (before == State::None || before == State::Ready))
         TrackMonetisationEvent(Events::SESSION_START_EVENT);
 }

@@ -126,7 +126,7 @@ private:
     void ShowTestGroup(int group) const;
     template <class... Args>
     void DebugLog(fmt::format_string<Args...> format, Args&&... args) const {
-        if (EnableDebugLogs) Log::Info("[MM] {}", fmt::format(format, std::forward<Args>(args)...));
+        if (EnableDebugLogs) Log::Info(format, std::forward<Args>(args)...);
     }
 
     // Test groups and downloads.

@@ -20,15 +20,15 @@ constexpr float kTabletAspect = 1.3333334f;
 }  // namespace
 
 void MonetisationManager::DisplayAd(const MonetisationTrigger& trigger) {
-    DebugLog("Start displaying advert");
+    DebugLog("[MM] Start displaying advert");
     _currentState = State::DisplayingItem;
     const std::optional<AdvertType> type = StringExtension::TryToEnum<AdvertType>(trigger.SubEventID);
     const bool online = IsOnline();
     if (type == AdvertType::Reward) {
-        DebugLog("Is BlockRewardsIfOffline {}", _config->BlockRewardsIfOffline ? "True" : "False");
-        DebugLog("Is BlockInterstitialIfOffline {}", _config->BlockInterstitialIfOffline ? "True" : "False");
-        DebugLog("Is Rewarded Ad Skippable {}", trigger.IsRewardedAdSkippable ? "True" : "False");
-        DebugLog("Is Online {}", online ? "True" : "False");
+        DebugLog("[MM] Is BlockRewardsIfOffline {}", _config->BlockRewardsIfOffline ? "True" : "False");
+        DebugLog("[MM] Is BlockInterstitialIfOffline {}", _config->BlockInterstitialIfOffline ? "True" : "False");
+        DebugLog("[MM] Is Rewarded Ad Skippable {}", trigger.IsRewardedAdSkippable ? "True" : "False");
+        DebugLog("[MM] Is Online {}", online ? "True" : "False");
         if (!online &&
             ((_config->BlockRewardsIfOffline && !trigger.IsRewardedAdSkippable) || _config->BlockInterstitialIfOffline))
             return ShowOfflineError();
@@ -36,19 +36,19 @@ void MonetisationManager::DisplayAd(const MonetisationTrigger& trigger) {
         if (AdController &&
             AdController->CanPlayRewardedAd(trigger.AdPlacementID, trigger.FallbackAdPlacementID, placement)) {
             if (placement == 0) return HandleRewardedAdComplete(true);
-            DebugLog("try play rewarded ad");
+            DebugLog("[MM] try play rewarded ad");
             const bool gate =
                 placement == trigger.AdPlacementID ? trigger.RequireParentsGate : trigger.FallbackIDRequiresParentsGate;
             return AdController->PlayRewardedAd(placement, trigger.ShowAdCloseButton, trigger.ShowWarningOnClose,
                                                 trigger.IsRewardedAdSkippable, gate,
                                                 {this, &MonetisationManager::HandleRewardedAdComplete});
         }
-        DebugLog("Cannot play rewarded ad");
+        DebugLog("[MM] Cannot play rewarded ad");
         return HandleRewardedAdComplete(true);
     }
     if (type == AdvertType::Interstitial) {
-        DebugLog("Is BlockInterstitialIfOffline {}", _config->BlockInterstitialIfOffline ? "True" : "False");
-        DebugLog("Is Online {}", online ? "True" : "False");
+        DebugLog("[MM] Is BlockInterstitialIfOffline {}", _config->BlockInterstitialIfOffline ? "True" : "False");
+        DebugLog("[MM] Is Online {}", online ? "True" : "False");
         if (_config->BlockInterstitialIfOffline && !online) return ShowOfflineError();
         const float shape =
             kTabletAspect / (static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height()));
@@ -56,11 +56,11 @@ void MonetisationManager::DisplayAd(const MonetisationTrigger& trigger) {
         for (const int placement : {wide ? trigger.AdPlacementMobileID : trigger.AdPlacementTabletID,
                                     wide ? trigger.AdPlacementTabletID : trigger.AdPlacementMobileID}) {
             if (!AdController || !AdController->CanPlayInterstitialAd(placement)) continue;
-            DebugLog("try play interstitial ad");
+            DebugLog("[MM] try play interstitial ad");
             return AdController->PlayInterstitialAd(placement, trigger.RequireParentsGate,
                                                     {this, &MonetisationManager::HandleInterstitialAdCompleted});
         }
-        DebugLog("Cannot play interstitial ad");
+        DebugLog("[MM] Cannot play interstitial ad");
         return HandleInterstitialAdCompleted(true);
     }
     // A kind of advert that does not exist ends the rule, so that the run goes on.
@@ -75,13 +75,13 @@ void MonetisationManager::ShowOfflineError() {
 }
 
 void MonetisationManager::HandleRewardedAdComplete(bool completed) {
-    DebugLog("rewardedAdComplete");
+    DebugLog("[MM] rewardedAdComplete");
     TriggerCompleted(completed);
     PreloadAdIDs();
 }
 
 void MonetisationManager::HandleInterstitialAdCompleted(bool completed) {
-    DebugLog("interstitialAdComplete");
+    DebugLog("[MM] interstitialAdComplete");
     TriggerCompleted(completed);
     PreloadAdIDs();
 }
@@ -135,7 +135,7 @@ std::string MonetisationManager::StoreLanguage() const {
 void MonetisationManager::SetupLocalisation() {
     const Ref<BrackenIAPManager> store = Services::IAPManager();
     if ((!store || !store->storeLoaded()) && _cachedLanguage.empty()) {
-        DebugLog("Store not loaded yet, texts in {}", kFallbackLanguage);
+        DebugLog("[MM] Store not loaded yet, texts in {}", kFallbackLanguage);
         _localisation->Init(kFallbackLanguage, _config->Texts);
         if (store) store->StoreSetupComplete.Add(this, &MonetisationManager::HandleStoreInitComplete);
         return;

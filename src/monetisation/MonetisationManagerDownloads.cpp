@@ -75,22 +75,22 @@ void MonetisationManager::StartAssigningTestGroup(Completion done) {
 Routine MonetisationManager::AssignTestGroupUsingRandomDistribution(Completion done) {
     _currentState = State::None;
     int group = -1;
-    DebugLog("Downloading TestGroup distribution file");
+    DebugLog("[MM] Downloading TestGroup distribution file");
     const HttpResponse answer = co_await Request(DataBaseURL());
     StopTimeout();
     if (!answer.Ok()) {
-        DebugLog("Failed to connect to database {}", answer.Error);
+        DebugLog("[MM] Failed to connect to database {}", answer.Error);
     } else if (const std::vector<std::string> parts = StringExtension::Split(answer.Body, "-"); parts.size() != 2) {
-        DebugLog("Failed to parse database response {}", answer.Body);
+        DebugLog("[MM] Failed to parse database response {}", answer.Body);
     } else if (const auto min = ParseInteger(parts[0]), max = ParseInteger(parts[1]); !min || !max) {
-        DebugLog("value returned is not a valid range{}", answer.Body);
+        DebugLog("[MM] value returned is not a valid range{}", answer.Body);
     } else {
         // A range given the wrong way round is read the right way round.
         group = Random::Range(std::min(*min, *max), std::max(*min, *max) + 1);
     }
     if (EnableDebugLogs) ShowTestGroup(group);
     if (group < 0) {
-        DebugLog("Failed to assign test group, use existing config.");
+        DebugLog("[MM] Failed to assign test group, use existing config.");
         EndFlow(done);
         co_return;
     }
@@ -107,18 +107,18 @@ Routine MonetisationManager::AssignTestGroup(Completion done) {
                                                     : Request(DataBaseURL()));
     StopTimeout();
     if (!answer.Ok()) {
-        DebugLog("Failed to connect to database {}", answer.Error);
+        DebugLog("[MM] Failed to connect to database {}", answer.Error);
     } else if (const std::optional<int> value = ParseInteger(answer.Body); !value) {
-        DebugLog("Failed to parse database response {}", answer.Body);
+        DebugLog("[MM] Failed to parse database response {}", answer.Body);
     } else if (*value < 0) {
-        DebugLog("value returned is negative{}", *value);
+        DebugLog("[MM] value returned is negative{}", *value);
     } else {
-        DebugLog("Test group assigned from database {}", *value);
+        DebugLog("[MM] Test group assigned from database {}", *value);
         group = *value;
     }
     if (EnableDebugLogs) ShowTestGroup(group);
     if (group < 0) {
-        DebugLog("Failed to assign test group, use existing config.");
+        DebugLog("[MM] Failed to assign test group, use existing config.");
         EndFlow(done);
         co_return;
     }
@@ -142,7 +142,7 @@ bool MonetisationManager::CanCheckForConfigUpdates() {
     if (OfflineMode) return false;
     if (!_config) return true;
     const double seconds = SecondsSince(_settings->DateTimeOfLastChecked);
-    DebugLog("CanCheckForConfigUpdates seconds since last checked {}", seconds);
+    DebugLog("[MM] CanCheckForConfigUpdates seconds since last checked {}", seconds);
     if (seconds < _config->SecondsBeforeCheckingForUpdate) return false;
     _settings->DateTimeOfLastChecked = FormatStoredTime(Calendar::Now());
     return true;
@@ -154,14 +154,14 @@ void MonetisationManager::CheckForConfigUpdates(Callback<> completedUpdatingFile
 
 void MonetisationManager::CheckForConfigUpdates(Completion done) {
     if (!CanCheckForConfigUpdates()) return EndFlow(done, true);
-    DebugLog("Begin download of config file");
+    DebugLog("[MM] Begin download of config file");
     Guard(DownloadConfig(_settings->TestGroup, done), done);
 }
 
 Routine MonetisationManager::DownloadConfig(int testGroup, Completion done) {
     _currentState = State::DownloadingConfig;
     const std::string versionAddress = InGroup(VersionURL(), testGroup);
-    DebugLog("DownloadConfig Version file: {}", versionAddress);
+    DebugLog("[MM] DownloadConfig Version file: {}", versionAddress);
     const HttpResponse version = co_await Request(versionAddress);
     bool newer = false;
     if (version.Status != 0 && !version.Ok()) {
@@ -189,7 +189,7 @@ Routine MonetisationManager::DownloadConfig(int testGroup, Completion done) {
         co_return;
     }
     const std::string configAddress = InGroup(ConfigURL(), testGroup);
-    DebugLog("DownloadConfig URL: {}", configAddress);
+    DebugLog("[MM] DownloadConfig URL: {}", configAddress);
     const HttpResponse config = co_await Request(configAddress);
     StopTimeout();
     TakeConfig(config, done);
@@ -253,7 +253,7 @@ void MonetisationManager::DownloadPopupImages(Completion done) {
 }
 
 Routine MonetisationManager::DownloadImage(std::string url, Path filePath, bool lastInQueue, Completion done) {
-    DebugLog("Downloading image {}", url);
+    DebugLog("[MM] Downloading image {}", url);
     const HttpResponse answer = co_await Request(url);
     if (!answer.Ok()) {
         Log::Info("[MM] {}", answer.Error);

@@ -91,19 +91,19 @@ void MonetisationManager::BeginRunningTriggersAfterCheckingForUpdates() {
 }
 
 void MonetisationManager::RunTrigger(MonetisationTrigger trigger, bool lastTriggerSuccessValue) {
-    DebugLog("Running trigger {}", trigger.GUID());
+    DebugLog("[MM] Running trigger {}", trigger.GUID());
     const MonetisationType kind = KindOf(trigger);
     const bool overridden = std::ranges::any_of(_settings->EventOverrides, [&](const MonetisationOverride& entry) {
         return entry.eventType == kind && entry.param == trigger.SubEventID;
     });
     if (overridden) return TriggerCompleted(lastTriggerSuccessValue);
-    DebugLog("IncrementFrequency");
+    DebugLog("[MM] IncrementFrequency");
     if (!IncrementFrequency(trigger)) return TriggerCompleted(lastTriggerSuccessValue);
-    DebugLog("CheckTimeLimitFrequency");
+    DebugLog("[MM] CheckTimeLimitFrequency");
     if (!CheckTimeLimit(trigger)) return TriggerCompleted(lastTriggerSuccessValue);
-    DebugLog("IncrementTimeFrequency");
+    DebugLog("[MM] IncrementTimeFrequency");
     if (!IncrementTimeFrequency(trigger)) return TriggerCompleted(lastTriggerSuccessValue);
-    DebugLog("Try and show trigger");
+    DebugLog("[MM] Try and show trigger");
     if (Suppressed(kind)) return TriggerCompleted(lastTriggerSuccessValue);
 
     TrackMonetisationEvent(Events::MONETISATION_TRIGGER_EVENT, {{Events::TRIGGER_TYPE_PARAM, trigger.TriggerID},
@@ -121,7 +121,7 @@ void MonetisationManager::RunTrigger(MonetisationTrigger trigger, bool lastTrigg
 void MonetisationManager::TriggerCompleted(bool success) {
     if (_triggers.empty()) return;
     _triggers.pop_front();
-    DebugLog("Trigger completed with {} left in the queue", _triggers.size());
+    DebugLog("[MM] Trigger completed with {} left in the queue", _triggers.size());
     if (!_triggers.empty()) return RunTrigger(_triggers.front(), success);
     _currentState = State::Ready;
     _completedTriggerDisplayCallback(success);
@@ -131,12 +131,12 @@ bool MonetisationManager::IncrementFrequency(MonetisationTrigger& trigger) {
     auto entry = std::ranges::find(_settings->Frequencies, trigger.GUID(), &TriggerFrequency::TriggerGUID);
     if (entry == _settings->Frequencies.end()) {
         entry = _settings->Frequencies.insert(entry, {trigger.GUID(), 0});
-        DebugLog("IncrementFrequency Created new frequency for trigger:{}", trigger.GUID());
+        DebugLog("[MM] IncrementFrequency Created new frequency for trigger:{}", trigger.GUID());
     }
     if (++entry->TimesViewed > trigger.Frequency) entry->TimesViewed = 1;
     const int times = entry->TimesViewed;
     SaveSettings();
-    DebugLog("IncrementFrequency TimesViewed:{} frequency:{}", times, trigger.Frequency);
+    DebugLog("[MM] IncrementFrequency TimesViewed:{} frequency:{}", times, trigger.Frequency);
     return times == trigger.Frequency;
 }
 
@@ -147,7 +147,7 @@ bool MonetisationManager::CheckTimeLimit(MonetisationTrigger& trigger) {
     if (entry == _settings->TimeOutFrequencies.end())
         entry = _settings->TimeOutFrequencies.insert(entry, {trigger.GUID(), 0, FormatStoredTime(Calendar::Now())});
     const double seconds = SecondsSince(entry->DateTimeWhenLastViewed);
-    DebugLog("CheckTimeLimit :{} {}", seconds, trigger.MinSecondsSinceLastView);
+    DebugLog("[MM] CheckTimeLimit :{} {}", seconds, trigger.MinSecondsSinceLastView);
     if (seconds < trigger.MinSecondsSinceLastView) return false;
     entry->DateTimeWhenLastViewed = FormatStoredTime(Calendar::Now());
     SaveSettings();
@@ -162,8 +162,8 @@ bool MonetisationManager::IncrementTimeFrequency(MonetisationTrigger& trigger) {
     if (trigger.TimeCap != -1 && trigger.TimeMaxFrequency != -1) {
         ++entry->TimesViewed;
         const double seconds = SecondsSince(entry->DateTimeSinceLastReset);
-        DebugLog("IncrementTimeFrequency dateTimeSinceLastReset:: {}", entry->DateTimeSinceLastReset);
-        DebugLog("IncrementTimeFrequency :{} {}", seconds, trigger.TimeCap);
+        DebugLog("[MM] IncrementTimeFrequency dateTimeSinceLastReset:: {}", entry->DateTimeSinceLastReset);
+        DebugLog("[MM] IncrementTimeFrequency :{} {}", seconds, trigger.TimeCap);
         if (seconds >= trigger.TimeCap) {
             entry->DateTimeSinceLastReset = FormatStoredTime(Calendar::Now());
             entry->TimesViewed = 1;

@@ -41,6 +41,15 @@ TEST_F(Monetisation, OrdinaryPlayLeavesTheModuleAlone) {
     Play("until TitleView\nwait 3");
     EXPECT_FALSE(MM::MonetisationManager::Instance);
     EXPECT_FALSE(Files::Exists(_data / "BK"));
+
+    // A second manager gives way to the first.
+    const Ref<Node> first = Instantiate("MonetisationModule");
+    const Ref<Node> second = Instantiate("MonetisationModule");
+    Play("wait 0.1");
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(MM::MonetisationManager::Instance, first->Get<MM::MonetisationManager>());
+    EXPECT_FALSE(Files::Exists(_data / "BK"));
 }
 
 TEST_F(Monetisation, AFirstStartDrawsAGroupDownloadsItsConfigAndPictureAndShowsTheOffer) {
