@@ -83,18 +83,15 @@ void GameAudio::BGChannel_OnAudioComplete(const std::string& clipName) {
 void GameAudio::IntroStarted() {
     Music().FadeOutAndStop(kIntroFadeSeconds);
     Music().FadeInAndPlay(Sounds::mainMusicIntro, kFadeSeconds);
-    Music().PreloadClip(Sounds::mainMusicLoop).Then(this, [this](const AssetPtr<AudioClip>& clip) {
-        _musicLoop = clip;
-    });
+    Music().PreloadClip(Sounds::mainMusicLoop).Then(this, [this](const AssetPtr<AudioClip>& clip) { _musicLoop = clip; });
 }
 
 void GameAudio::LocationChangedAsync(const AssetReference& music, float delay) {
-    Services::Addressables()->LoadAssetFromReference<AudioClip>(music).Then(
-        this, [delay](const AssetPtr<AudioClip>& clip) {
-            if (!clip || Music().IsPlaying(clip->AssetName())) return;
-            Music().FadeOutAndStop(kFadeSeconds);
-            Music().FadeInAndPlay(clip, kFadeSeconds, 1, kLooped, delay);
-        });
+    Services::Addressables()->LoadAssetFromReference<AudioClip>(music).Then(this, [delay](const AssetPtr<AudioClip>& clip) {
+        if (!clip || Music().IsPlaying(clip->AssetName())) return;
+        Music().FadeOutAndStop(kFadeSeconds);
+        Music().FadeInAndPlay(clip, kFadeSeconds, 1, kLooped, delay);
+    });
 }
 
 void GameAudio::BossIntro(const AssetReference& music) {

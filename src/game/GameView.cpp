@@ -63,9 +63,7 @@ void GameView::OnShowStart(const Payload& payload) {
 }
 
 void GameView::Listen(bool listen) {
-    const auto on = [this, listen](auto& event, auto handler) {
-        listen ? event.Add(this, handler) : event.Remove(this, handler);
-    };
+    const auto on = [this, listen](auto& event, auto handler) { listen ? event.Add(this, handler) : event.Remove(this, handler); };
     GameEngine& engine = *_gameEngine;
     on(engine.EventAllAssetsLoaded, &GameView::HandleAllAssetsLoaded);
     on(engine.EventLevelIntroCompleted, &GameView::LevelIntroCompleted);
@@ -103,8 +101,7 @@ void GameView::HandleAllAssetsLoaded() {
 void GameView::StartRunWhenReady() {
     if (!_assetsLoaded || !_ui) return;
     BaseView::OnShowComplete();
-    _timer->Setup(_gameEngine,
-                  Services::MissionService()->GetOrGenerateMission(SelectedHero::Name())->TimedObjective());
+    _timer->Setup(_gameEngine, Services::MissionService()->GetOrGenerateMission(SelectedHero::Name())->TimedObjective());
     _gameEngine->StartLevelIntro();
     _ui->Show(/*mission=*/true, /*stars=*/false);
     _gameAudio->IntroStarted();
@@ -126,8 +123,7 @@ void GameView::HandleMissionComplete(std::shared_ptr<Mission> mission) {
     _timer->CompleteTimer();
     MissionCompleteOverlayVO vo;
     vo.Objectives = mission->Objectives();
-    if (const std::shared_ptr<Objective> timed = mission->TimedObjective())
-        vo.Objectives.push_back(timed->SubObjective());
+    if (const std::shared_ptr<Objective> timed = mission->TimedObjective()) vo.Objectives.push_back(timed->SubObjective());
     Services::TutorialService()->CompletedTutorialStep<GameView>();
     Log::Info("mission complete!");
     _gameEngine->MissionCompleted(vo, {this, &GameView::HideGameHUD}, {this, &GameView::ShowWholeHUD});
@@ -156,9 +152,7 @@ void GameView::HandleBackKey() {
 
 void GameView::PauseRun() {
     if (_leaving || !CanPauseIn(_gameEngine->CurrentState())) return;
-    if (_viewManager->IsPopupShowingOrQueued<PausePopup>() ||
-        _viewManager->IsOverlayShowing<MissionCompleteInGameOverlay>())
-        return;
+    if (_viewManager->IsPopupShowingOrQueued<PausePopup>() || _viewManager->IsOverlayShowing<MissionCompleteInGameOverlay>()) return;
 
     _gameEngine->Pause();
     Time::SetScale(0);

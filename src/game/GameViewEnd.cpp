@@ -52,8 +52,7 @@ void GameView::HandleRunOver() {
 }
 
 void GameView::ShowSaveMePopup() {
-    const int price = ContinuePrice(Services::DifficultyService()->Difficulty(),
-                                    _gameEngine->GameSettings->RespawnBaseCost(), _gameEngine->TimesRespawned());
+    const int price = ContinuePrice(Services::DifficultyService()->Difficulty(), _gameEngine->GameSettings->RespawnBaseCost(), _gameEngine->TimesRespawned());
     if (!Services::ProfileStatsService()->BankStats().CanPurchase(price)) return RunFinished();
     _gameAudio->SaveMePopup();
     RequestPopup<SaveMePopup>(SaveMePopupVO{.Time = kOfferSeconds,
@@ -79,17 +78,13 @@ void GameView::RunFinished() {
     // The last metres may still complete the mission.
     _gameEngine->RunFinishedByUser();
     _runCompleted = true;
-    ReportMissionEnd(_gameEngine->CurrentState() == GameEngine::GameState::ManualRunOver
-                         ? Tracking::PARAM_MISSION_ENDED_MISSION_COMPLETE
-                         : Tracking::PARAM_MISSION_ENDED_OBSTACLE);
+    ReportMissionEnd(_gameEngine->CurrentState() == GameEngine::GameState::ManualRunOver ? Tracking::PARAM_MISSION_ENDED_MISSION_COMPLETE : Tracking::PARAM_MISSION_ENDED_OBSTACLE);
     if (!_hasCompletedMission) {
         Services::DifficultyService()->FailedRun(_gameEngine->CurrentDistance());
         return ShowIAPNotification();
     }
     if (_missionCompleted->Reward) {
-        Services::Analytics()->TrackChracterEvent(
-            Tracking::EVENT_REWARD_UNLOCKED,
-            {{Tracking::PARAM_MISSION_NUMBER, _missionCompleted->MissionNumber() + 1}});
+        Services::Analytics()->TrackChracterEvent(Tracking::EVENT_REWARD_UNLOCKED, {{Tracking::PARAM_MISSION_NUMBER, _missionCompleted->MissionNumber() + 1}});
     }
     Services::DifficultyService()->CompletedRun(_gameEngine->CurrentDistance());
     ShowMissionCompletePopup();
@@ -138,8 +133,7 @@ void GameView::ExitGameViaPause() {
 }
 
 void GameView::ReportMissionEnd(const std::string& endType) {
-    Services::Analytics()->MissionEnd(endType, _gameEngine->CurrentScore(), _gameEngine->CurrentDistance(),
-                                      _hasCompletedMission);
+    Services::Analytics()->MissionEnd(endType, _gameEngine->CurrentScore(), _gameEngine->CurrentDistance(), _hasCompletedMission);
 }
 
 void GameView::RecordBestValues() {

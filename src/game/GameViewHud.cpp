@@ -53,8 +53,7 @@ void GameView::FindWidgets() {
     _uiCanvasGroup->Alpha = 0;
     _scoreText->SetText("0");
     _distanceText->SetText("0");
-    for (const NodeRef& part :
-         std::initializer_list<NodeRef>{_extraScoreText, _extraDistanceText, _levelStartCanvasGroup, _resetCanvas}) {
+    for (const NodeRef& part : std::initializer_list<NodeRef>{_extraScoreText, _extraDistanceText, _levelStartCanvasGroup, _resetCanvas}) {
         part->SetActive(false);
     }
 }

@@ -70,8 +70,7 @@ void TransitionManager::StartLocationTransition(Ref<BaseActor> selectedCharacter
 }
 
 Routine TransitionManager::PlayLocationScene(AssetPtr<LocationData> location) {
-    const Ref<Node> banner = co_await Services::Addressables()->InstantiateFromReference(
-        location->TransitionPrefab, kOutOfSight, {}, LocationTransitionHolder);
+    const Ref<Node> banner = co_await Services::Addressables()->InstantiateFromReference(location->TransitionPrefab, kOutOfSight, {}, LocationTransitionHolder);
     if (banner) {
         banner->SetLocalPosition({});
         _locationPrefab = banner->Get<LocationPrefabEffect>();
@@ -131,8 +130,7 @@ Ref<Node> TransitionManager::NodeForTrack(std::string_view track) const {
     if (track == "VehicleTransitionAnimation" || track == "VehicleTransitionCanvas") return BackgroundCanvas;
     // A track drives a whole node, so the component named in "Path[Type]" only marks the name as a path.
     const std::string_view path = track.substr(0, track.find('['));
-    if (path.starts_with(kActorPrefix))
-        return _actorObject ? _actorObject->Find(path.substr(kActorPrefix.size())) : nullptr;
+    if (path.starts_with(kActorPrefix)) return _actorObject ? _actorObject->Find(path.substr(kActorPrefix.size())) : nullptr;
     return path == track ? Scenes::FindNode(track) : Find(path);
 }
 

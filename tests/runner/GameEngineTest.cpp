@@ -88,8 +88,7 @@ TEST_P(SuperPowerTest, EveryPowerRunsItsCourseAndHandsTheHeroBack) {
         SCOPED_TRACE(power->PowerupName);
         UsePower(power->PowerupName);
         ASSERT_TRUE(_engine->IsUsingSuperPower());
-        ASSERT_TRUE(PlayUntil(
-            [this] { return !_engine->IsUsingSuperPower() && _engine->CurrentState() == State::Running; }, 30));
+        ASSERT_TRUE(PlayUntil([this] { return !_engine->IsUsingSuperPower() && _engine->CurrentState() == State::Running; }, 30));
         EXPECT_EQ(Actor().GetTypeName(), "BaseActor");
         EXPECT_EQ(Actor().CharacterSettings, settings);
         EXPECT_TRUE(PlayUntil([this] { return Place().y == 0 && _engine->CurrentState() == State::Running; }, 10));
@@ -97,9 +96,8 @@ TEST_P(SuperPowerTest, EveryPowerRunsItsCourseAndHandsTheHeroBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heroes, SuperPowerTest,
-                         testing::Values(GameCharacter::Zephyrin, GameCharacter::Plumara, GameCharacter::Tavrick,
-                                         GameCharacter::Quillon, GameCharacter::Veltor, GameCharacter::Mirrah,
-                                         GameCharacter::Brumelo, GameCharacter::Dovrin),
+                         testing::Values(GameCharacter::Zephyrin, GameCharacter::Plumara, GameCharacter::Tavrick, GameCharacter::Quillon,
+                                         GameCharacter::Veltor, GameCharacter::Mirrah, GameCharacter::Brumelo, GameCharacter::Dovrin),
                          [](const auto& info) { return EnumName(info.param); });
 
 }  // namespace

@@ -17,8 +17,7 @@ protected:
 
     /// Returns as the hero starts running, with about ten seconds of empty track ahead.
     void StartRun(GameCharacter hero = GameCharacter::Zephyrin);
-    /// Plays until `condition` holds, choosing to run on when a mission is completed. False if time is up, or a popup
-    /// shows.
+    /// Plays until `condition` holds, choosing to run on when a mission is completed. False if time is up, or a popup shows.
     bool PlayUntil(const std::function<bool()>& condition, float seconds);
     bool PlayUntil(State state, float seconds);
     void Play(std::string_view script);

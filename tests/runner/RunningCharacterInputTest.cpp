@@ -18,13 +18,11 @@ protected:
 };
 
 TEST_F(SwipeTest, TheUpAndDownSectorsLeanLeft) {
-    const std::pair<float, RunningCharacterInput::InputDirection> cases[] = {{0, Right},   {59, Right}, {61, Up},
-                                                                             {149, Up},    {151, Left}, {-151, Left},
-                                                                             {-149, Down}, {-61, Down}, {-59, Right}};
+    const std::pair<float, RunningCharacterInput::InputDirection> cases[] = {
+        {0, Right}, {59, Right}, {61, Up}, {149, Up}, {151, Left}, {-151, Left}, {-149, Down}, {-61, Down}, {-59, Right}};
     for (const auto& [degrees, direction] : cases) {
         _input->ValidateInput({}, {});
-        ASSERT_TRUE(
-            _input->ValidateInput({}, 100.0f * Vec2(std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees)))));
+        ASSERT_TRUE(_input->ValidateInput({}, 100.0f * Vec2(std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees)))));
         EXPECT_EQ(_swipes.back(), direction) << degrees;
     }
 }

@@ -22,13 +22,10 @@ protected:
     }
     static int Defeated() { return Services::ProfileStatsService()->GameStats().TotalBossesDefeated.LifetimeTotal(); }
     bool PlayToTrigger(float ahead) {
-        return PlayUntil(
-            [=, this] {
-                const auto triggers = Track().GetAllInChildren<TrackEventTrigger>();
-                return std::ranges::any_of(
-                    triggers, [=](const auto& each) { return each->Armed() && each->GetNode().Position().z < ahead; });
-            },
-            60);
+        return PlayUntil([=, this] {
+            const auto triggers = Track().GetAllInChildren<TrackEventTrigger>();
+            return std::ranges::any_of(triggers, [=](const auto& each) { return each->Armed() && each->GetNode().Position().z < ahead; });
+        }, 60);
     }
 
     bool _fighting = false;

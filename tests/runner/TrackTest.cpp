@@ -8,10 +8,7 @@ namespace {
 using enum TrackPlacement;
 
 TrackSegmentData Segment(std::string key, TrackPlacement placement = Normal, float entry = 0, float exit = 0) {
-    return {.TrackPlacement = placement,
-            .TrackSegment = {std::move(key)},
-            .EntryPoint = {entry, 0, 0},
-            .ExitPoint = {exit, 0, 0}};
+    return {.TrackPlacement = placement, .TrackSegment = {std::move(key)}, .EntryPoint = {entry, 0, 0}, .ExitPoint = {exit, 0, 0}};
 }
 
 TrackSegmentPool Pool(std::vector<TrackSegmentData> segments) {
@@ -45,8 +42,7 @@ TEST_F(TrackTest, APoolEmptiesBeforeItRepeatsAndKeepsToItsLane) {
     EXPECT_TRUE(bag.SelectFromPool(End, -1)) << "any segment is better than none";
     EXPECT_FALSE(Pool({}).SelectFromPool(Normal, -1));
 
-    TrackSegmentPool lanes =
-        Pool({Segment("in", Start, 0, -3), Segment("far", Normal, 3), Segment("near", Normal, -3, -3)});
+    TrackSegmentPool lanes = Pool({Segment("in", Start, 0, -3), Segment("far", Normal, 3), Segment("near", Normal, -3, -3)});
     lanes.SelectFromPool(Start, -1);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(lanes.SelectFromPool(Normal, -1)->TrackSegment.Key, "near");
 }

@@ -81,14 +81,12 @@ TEST(DownloadService, KeepsAFetchedPictureForADayAndNeedsNoCacheToDeliverIt) {
     game.Wait(0.5f);
     const auto requestsAfterFetching = [&](const char* storeID) {
         const Pending<AssetPtr<Texture>> picture;
-        Services::DownloadService()->DownloadShopImage(storeID, server.Address() + "/icon.png",
-                                                       [=](AssetPtr<Texture> texture) { picture.Complete(texture); });
+        Services::DownloadService()->DownloadShopImage(storeID, server.Address() + "/icon.png", [=](AssetPtr<Texture> texture) { picture.Complete(texture); });
         EXPECT_EQ(Answer(picture)->Width(), 3);
         return server.Requests.load();
     };
     const auto age = [](int hours) {
-        std::filesystem::last_write_time(Files::DataFolder() / "Shop/toys/icon.png",
-                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(hours));
+        std::filesystem::last_write_time(Files::DataFolder() / "Shop/toys/icon.png", std::filesystem::file_time_type::clock::now() - std::chrono::hours(hours));
     };
 
     EXPECT_EQ(requestsAfterFetching("toys"), 1);
@@ -150,8 +148,7 @@ protected:
 };
 
 TEST_F(MissingPackTest, AFailedDownloadIsOfferedAgainUntilItSucceeds) {
-    EXPECT_EQ(DownloadFrom(FolderServer(BakedContent(), [](HttpExchange& answer) { answer.Status = 404; })),
-              std::vector{false});
+    EXPECT_EQ(DownloadFrom(FolderServer(BakedContent(), [](HttpExchange& answer) { answer.Status = 404; })), std::vector{false});
     EXPECT_TRUE(Services::DownloadService()->AreItemsAvailableToDownload());
     EXPECT_FALSE(HasThePack());
 

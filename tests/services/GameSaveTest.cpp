@@ -51,16 +51,14 @@ TEST_F(GameSaveTest, AFirstStartWritesTheTwentyTwoFiles) {
     Store expected;
     std::string slots;
     for (int slot = 0; slot < 3; ++slot) {
-        const std::string profile =
-            fmt::format(R"({{"ProfileID":{},"Created":false,"ExampleData":false,"TutorialStep":0}})", slot);
+        const std::string profile = fmt::format(R"({{"ProfileID":{},"Created":false,"ExampleData":false,"TutorialStep":0}})", slot);
         expected[fmt::format("userprofile{}.json", slot)] = profile;
         slots += fmt::format(R"({}{{"ProfileIndex":{},"profile":{}}})", slot == 0 ? "" : ",", slot, profile);
         for (const char* record : {"Inventory", "ProfileStats", "Mission", "Rewards", "Hideout", "Difficulty"}) {
             expected[fmt::format("userprofile{}/{}SaveData.json", slot, record)] = "null";
         }
     }
-    expected["save.json"] = R"({"CreatedProfiles":0,"Profiles":[)" + slots +
-                            R"(],"LastUsedProfile":-1,"MusicMuted":false,"SFXMuted":false,"FirstRun":false})";
+    expected["save.json"] = R"({"CreatedProfiles":0,"Profiles":[)" + slots + R"(],"LastUsedProfile":-1,"MusicMuted":false,"SFXMuted":false,"FirstRun":false})";
     EXPECT_EQ(AllFiles(), expected);
     EXPECT_FALSE(save->HasALastUsedSaveFile());
 }
@@ -68,8 +66,7 @@ TEST_F(GameSaveTest, AFirstStartWritesTheTwentyTwoFiles) {
 TEST_F(GameSaveTest, ARestartReadsEverythingBackAndStartsOnSlotZero) {
     StartWithPlayers();
     const Store before = AllFiles();
-    EXPECT_EQ(before.at("userprofile1/DifficultySaveData.json"),
-              R"({"FailureRate":[1],"RunDistance":[40],"PreviousRunAverage":2.5})");
+    EXPECT_EQ(before.at("userprofile1/DifficultySaveData.json"), R"({"FailureRate":[1],"RunDistance":[40],"PreviousRunAverage":2.5})");
 
     const Ref<GameSave> save = Start();
     EXPECT_EQ(AllFiles(), before);
@@ -87,8 +84,7 @@ TEST_F(GameSaveTest, ARestartReadsEverythingBackAndStartsOnSlotZero) {
 
 TEST_F(GameSaveTest, ADamagedFileIsKeptAsideAndCostsNoOtherFileItsData) {
     for (const std::string name : {"save.json", "userprofile1.json", "userprofile1/InventorySaveData.json"}) {
-        for (const std::string damage :
-             {"", R"({"ProfileID":1,"Cre)", "[1]", R"({"Profiles":1,"Created":[],"AssetIds":3})"}) {
+        for (const std::string damage : {"", R"({"ProfileID":1,"Cre)", "[1]", R"({"Profiles":1,"Created":[],"AssetIds":3})"}) {
             SCOPED_TRACE(name + " = " + damage);
             Files::Remove(Files::DataFolder());
             StartWithPlayers();

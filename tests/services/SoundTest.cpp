@@ -15,8 +15,7 @@ using Names = std::vector<std::string>;
 class SoundTest : public testing::Test {
 protected:
     SoundTest() {
-        game.WaitUntil(
-            [] { return Services::Sound() && Services::Sound()->BGChannel->IsPlaying(Sounds::mainMusicIntro); }, 5);
+        game.WaitUntil([] { return Services::Sound() && Services::Sound()->BGChannel->IsPlaying(Sounds::mainMusicIntro); }, 5);
         Scenes::Unload(Scenes::Find("AppStartup"));
         sound = Services::Sound();
         sound->BGChannel->StopAll();
@@ -31,8 +30,7 @@ protected:
 };
 
 TEST_F(SoundTest, AQueuePlaysInTurnAndDropsWhatIsCancelledOrUnknown) {
-    for (const char* name : {Sounds::SndError1, "NoSuchSound", Sounds::swoosh, Sounds::explosion})
-        sound->VOChannel->PlayQueued(name);
+    for (const char* name : {Sounds::SndError1, "NoSuchSound", Sounds::swoosh, Sounds::explosion}) sound->VOChannel->PlayQueued(name);
     sound->VOChannel->RemoveFromQueue(Sounds::swoosh);
     game.Wait(3);
     EXPECT_EQ(completed, (Names{Sounds::SndError1, Sounds::explosion}));

@@ -58,8 +58,7 @@ private:
     }
 
     std::optional<Vec2> PowerButton() const {
-        const bool charged =
-            _engine->IsSuperPowerAvailableOrInUse() || _engine->CurrentState() == GameState::TutorialPrompt;
+        const bool charged = _engine->IsSuperPowerAvailableOrInUse() || _engine->CurrentState() == GameState::TutorialPrompt;
         if (!charged || _engine->IsUsingSuperPower() || !_engine->CanUseSuperPower()) return std::nullopt;
         return PointOf("PowerupButton");
     }

@@ -24,8 +24,7 @@ struct Route {
     auto Key() const {
         const bool timed = Runner.State != RunnerModel::Vertical::None && Runner.State != RunnerModel::Vertical::Flying;
         const int phase = timed ? Runner.Frames / kFramesPerBucket : 0;
-        return std::array{static_cast<int>(Runner.X), static_cast<int>(Runner.Y), static_cast<int>(Runner.State), phase,
-                          TurnsUntilReady};
+        return std::array{static_cast<int>(Runner.X), static_cast<int>(Runner.Y), static_cast<int>(Runner.State), phase, TurnsUntilReady};
     }
 };
 
@@ -38,10 +37,8 @@ bool IsBetter(const Route& a, const Route& b) {
 
 /// The part of a course that matters between two distances.
 Course Stretch(Course course, float from, float to) {
-    std::erase_if(course.Solids,
-                  [=](const Course::Solid& solid) { return solid.Box.Max.z < from || solid.Box.Min.z > to; });
-    std::erase_if(course.Prizes,
-                  [=](const Course::Prize& prize) { return prize.Position.z < from || prize.Position.z > to; });
+    std::erase_if(course.Solids, [=](const Course::Solid& solid) { return solid.Box.Max.z < from || solid.Box.Min.z > to; });
+    std::erase_if(course.Prizes, [=](const Course::Prize& prize) { return prize.Position.z < from || prize.Position.z > to; });
     return course;
 }
 
@@ -58,8 +55,7 @@ bool TakeTurn(RunnerModel& runner, Move move, const Course& course) {
 
 RoutePlanner::RoutePlanner(float reaction)
     : _reaction(reaction),
-      _turnsBetweenMoves(
-          std::max(RoundToInt(reaction / Session::kFrameSeconds / kFramesPerTurn), kFewestTurnsBetweenMoves)) {}
+      _turnsBetweenMoves(std::max(RoundToInt(reaction / Session::kFrameSeconds / kFramesPerTurn), kFewestTurnsBetweenMoves)) {}
 
 void RoutePlanner::Watch(const BaseActor& actor) {
     const Vec3 position = actor.Position();

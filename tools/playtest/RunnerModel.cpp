@@ -49,8 +49,7 @@ Course::Course(const GameEngine& engine, float sight) {
             Prizes.push_back({node.Position(), WorthOf(pickup)});
         } else if (node.Layer() == Layers::kDefault) {
             const Ref<Ramp> ramp = node.Get<Ramp>();
-            Solids.push_back({box, node.Position().z, node.Tag() == engine.GameSettings->Obstacle(),
-                              ramp ? ramp->RampExitHeight : 0});
+            Solids.push_back({box, node.Position().z, node.Tag() == engine.GameSettings->Obstacle(), ramp ? ramp->RampExitHeight : 0});
         }
     }
 

@@ -24,8 +24,7 @@ constexpr int kSpinSteps = 15;
 constexpr float kSpinSlowing = 0.01f;
 
 Tween SlideValue(Ref<Slider> slider, float to, float seconds) {
-    return Tween::To(
-        slider, [slider] { return slider->Value(); }, [slider](float now) { slider->SetValue(now); }, to, seconds);
+    return Tween::To(slider, [slider] { return slider->Value(); }, [slider](float now) { slider->SetValue(now); }, to, seconds);
 }
 
 }  // namespace
@@ -35,9 +34,7 @@ void PowerupBar::Setup(Ref<GameEngine> engine, std::vector<AssetPtr<SuperPower>>
     _powers = std::move(powers);
     _cachedPowerupSprites.resize(_powers.size());
     for (size_t i = 0; i < _powers.size(); ++i) {
-        Services::Addressables()
-            ->LoadAssetFromReference<Sprite>(_powers[i]->InGameSuperPowerIcon)
-            .Then(this, [this, i](const AssetPtr<Sprite>& icon) { _cachedPowerupSprites[i] = icon; });
+        Services::Addressables()->LoadAssetFromReference<Sprite>(_powers[i]->InGameSuperPowerIcon).Then(this, [this, i](const AssetPtr<Sprite>& icon) { _cachedPowerupSprites[i] = icon; });
     }
     engine->EventPowerupEnded.Add(this, &PowerupBar::HandlePowerupEnded);
 
@@ -49,9 +46,7 @@ void PowerupBar::Setup(Ref<GameEngine> engine, std::vector<AssetPtr<SuperPower>>
     _powerButtonCanvasGroup = Find<CanvasGroup>("PowerupButton");
     _powerupBarVFX = Find("Slider/VFX");
     _powerupButtonVFX = Find("PowerupButton/VFX");
-    for (const NodeRef& part :
-         std::initializer_list<NodeRef>{_powerupButton, _powerupButtonImage, _defaultPowerupIcon, _powerupBarVFX,
-                                        _powerupButtonVFX, _slider, _powerSymbolCanvasGroup}) {
+    for (const NodeRef& part : std::initializer_list<NodeRef>{_powerupButton, _powerupButtonImage, _defaultPowerupIcon, _powerupBarVFX, _powerupButtonVFX, _slider, _powerSymbolCanvasGroup}) {
         part->SetActive(false);
     }
     _powerupButton->AddButtonPressedHandler(this, &PowerupBar::PowerupButtonPressed);
@@ -66,8 +61,7 @@ void PowerupBar::ApplyColours() {
     for (const char* path : {"Slider/Background", "PowerSymbol/Fill", "PowerupButton/ButtonFill"}) {
         Find<Image>(path)->Tint = hero.PowerupDarkColor;
     }
-    for (const char* path : {"Slider/BackgroundOutline", "Slider/Fill Area/Fill", "PowerSymbol/Icon",
-                             "PowerupButton/ButtonOutline", "PowerupButton/PowerSymbol"}) {
+    for (const char* path : {"Slider/BackgroundOutline", "Slider/Fill Area/Fill", "PowerSymbol/Icon", "PowerupButton/ButtonOutline", "PowerupButton/PowerSymbol"}) {
         Find<Image>(path)->Tint = hero.PowerupLightColor;
     }
     _powerupButton->Get<Image>()->Tint = hero.PowerupGlowColor;
@@ -106,9 +100,7 @@ void PowerupBar::ShowButton() {
     _powerupButton->GetNode().SetActive(true);
     _powerupButton->DisableInput();
     _powerupButton->GetRectTransform().SetAnchoredPosition({});
-    Smooth(Tween::Fade(_powerButtonCanvasGroup, 1, kMoveSeconds)).OnComplete(this, [this] {
-        _cycleIconsRoutine = Run(CycleIcons());
-    });
+    Smooth(Tween::Fade(_powerButtonCanvasGroup, 1, kMoveSeconds)).OnComplete(this, [this] { _cycleIconsRoutine = Run(CycleIcons()); });
 }
 
 Routine PowerupBar::CycleIcons() {
@@ -148,8 +140,7 @@ void PowerupBar::PowerupButtonPressed() {
     ShowBar();
     _slider->SetValue(1);
     _powerupBarVFX->SetActive(true);
-    const float duration =
-        _powers[_targetPowerup]->GetCurrentSettings(_engine->CharacterData()->CharacterName).SuperPowerValue;
+    const float duration = _powers[_targetPowerup]->GetCurrentSettings(_engine->CharacterData()->CharacterName).SuperPowerValue;
     SlideValue(_slider, 0, duration).Eased(Ease::Linear);
     SlideButtonOntoBar();
 }

@@ -24,13 +24,10 @@ void PowerupSymbol::Setup(Ref<GameEngine> engine, Ref<PowerupBar> powerupBar) {
 
 void PowerupSymbol::ShowPowerupCollected(Vec3 position, Callback<> powerupCollected) {
     GetNode().SetLocalScale(Vec3(0));
-    if (const Ref<Camera> camera = Camera::Main())
-        GetNode().SetPosition({Vec2(camera->WorldToScreenPoint(position)), 0});
+    if (const Ref<Camera> camera = Camera::Main()) GetNode().SetPosition({Vec2(camera->WorldToScreenPoint(position)), 0});
     Smooth(Tween::Scale(this, kFullScale, kSeconds));
     Smooth(Tween::Move(this, _powerupBar->GetNode().Position(), kSeconds)).Delay(kHoverSeconds);
-    Smooth(Tween::Scale(this, 0, kSeconds))
-        .Delay(kHoverSeconds)
-        .OnStart(this, [this, powerupCollected, emptied = _timesEmptied] {
-            if (emptied == _timesEmptied) powerupCollected();
-        });
+    Smooth(Tween::Scale(this, 0, kSeconds)).Delay(kHoverSeconds).OnStart(this, [this, powerupCollected, emptied = _timesEmptied] {
+        if (emptied == _timesEmptied) powerupCollected();
+    });
 }

@@ -36,9 +36,7 @@ void InGameUIOverlay::OnShowStart(const Payload& payload) {
     _starBoxShownY = Stow(*_starBox, kStarBoxHiddenY);
     BaseOverlay::OnShowStart(payload);
 
-    GetButtonForName("StartRunButton")->AddButtonPressedHandler(this, [this] {
-        std::exchange(_missionStartCallback, {})();
-    });
+    GetButtonForName("StartRunButton")->AddButtonPressedHandler(this, [this] { std::exchange(_missionStartCallback, {})(); });
     _pauseButton = GetButtonForName("PauseButton");
     _pauseButton->AddButtonPressedHandler(this, [this] { _pauseButtonCallback(); });
     _missionBox->HidePlayButton();

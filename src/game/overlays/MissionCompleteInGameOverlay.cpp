@@ -45,8 +45,7 @@ void MissionCompleteInGameOverlay::OnShowStart(const Payload& payload) {
     const auto vo = payload.Require<MissionCompleteOverlayVO>();
     _exitMissionCallback = vo.ExitMission;
     ShowObjectives(*Find("UICanvas/SafeArea/BG/MissionObjective"), vo.Objectives);
-    MissionDisplay::SetMissionHeading(*Find<Text>("UICanvas/SafeArea/BG/MissionTitle"), Strings::mission,
-                                      SelectedHero::MissionsCompleted());
+    MissionDisplay::SetMissionHeading(*Find<Text>("UICanvas/SafeArea/BG/MissionTitle"), Strings::mission, SelectedHero::MissionsCompleted());
 
     _missionCompleteCanvasGroup = Find<CanvasGroup>("UICanvas/SafeArea/BG");
     _missionCompleteCanvasGroup->Alpha = 0;
@@ -67,9 +66,7 @@ void MissionCompleteInGameOverlay::ShowContinueMissionPopup() {
     GetButtonForName("NoButton")->AddButtonPressedHandler(this, &MissionCompleteInGameOverlay::ContinueRun);
     EnableInputOnAllButtons();
     CallAfter(kSlowDownDelay, &MissionCompleteInGameOverlay::SlowDown);
-    Smooth(Tween::AnchorMove(_continueMissionCanvasGroup, _continueMissionStartPosition, kFadeSeconds))
-        .Delay(kQuestionDelay)
-        .RealTime();
+    Smooth(Tween::AnchorMove(_continueMissionCanvasGroup, _continueMissionStartPosition, kFadeSeconds)).Delay(kQuestionDelay).RealTime();
 }
 
 void MissionCompleteInGameOverlay::SlowDown() {
@@ -90,7 +87,6 @@ void MissionCompleteInGameOverlay::Answer(bool finish) {
     CancelCall(&MissionCompleteInGameOverlay::SlowDown);
     DisableInputOnAllButtons();
     Smooth(Tween::Fade(_continueMissionCanvasGroup, 0, kFadeSeconds));
-    Smooth(Tween::Fade(_missionCompleteCanvasGroup, 0, kFadeSeconds))
-        .OnComplete(this, &MissionCompleteInGameOverlay::Close);
+    Smooth(Tween::Fade(_missionCompleteCanvasGroup, 0, kFadeSeconds)).OnComplete(this, &MissionCompleteInGameOverlay::Close);
     std::exchange(_exitMissionCallback, {})(finish);
 }

@@ -22,13 +22,10 @@ constexpr float kPictureHeight = 150;
 
 void MissionCompletePopup::OnShowStart(const Payload& payload) {
     _vo = payload.Require<MissionCompletePopupVO>();
-    Tween::RotateBy(Find("UICanvas/SafeArea/Panel/StarBurst"), {0, 0, 360}, kTurnSeconds)
-        .Eased(Ease::Linear)
-        .Loops(Tween::kForever, Loop::Add);
+    Tween::RotateBy(Find("UICanvas/SafeArea/Panel/StarBurst"), {0, 0, 360}, kTurnSeconds).Eased(Ease::Linear).Loops(Tween::kForever, Loop::Add);
     ShowReward();
     BasePopup::OnShowStart(payload);
-    MissionDisplay::SetMissionHeading(*Find<Text>("UICanvas/SafeArea/Panel/Title"), Strings::mission_complete_title,
-                                      SelectedHero::MissionsCompleted());
+    MissionDisplay::SetMissionHeading(*Find<Text>("UICanvas/SafeArea/Panel/Title"), Strings::mission_complete_title, SelectedHero::MissionsCompleted());
     _viewManager->RequestOverlay<InGameUIOverlay>({}, [](InGameUIOverlay& overlay) {
         overlay.Hide(/*mission=*/false, /*stars=*/true);
         overlay.Show(/*mission=*/true, /*stars=*/false);
@@ -39,9 +36,7 @@ void MissionCompletePopup::OnShowStart(const Payload& payload) {
 void MissionCompletePopup::ShowReward() {
     if (!_vo.Mission || !_vo.Character) return;
     const AssetPtr<HideoutItemData> reward = _vo.Mission->Reward;
-    ImageExtension::SetSprite(Find<Image>("UICanvas/SafeArea/Panel/MissionReward"),
-                              reward ? reward->Sprite : _vo.Character->MissionCompleteIcon, /*setNativeSize=*/true,
-                              kPictureHeight);
+    ImageExtension::SetSprite(Find<Image>("UICanvas/SafeArea/Panel/MissionReward"), reward ? reward->Sprite : _vo.Character->MissionCompleteIcon, /*setNativeSize=*/true, kPictureHeight);
     Find("UICanvas/SafeArea/Panel/CollectedText")->SetActive(static_cast<bool>(reward));
 }
 

@@ -36,8 +36,7 @@ void RunCompletePopup::OnShowStart(const Payload& payload) {
     _vo = payload.Require<RunCompleteVO>();
     ShowFigure("Score", _vo.Score, _vo.BestScore, kScoreDelay);
     ShowFigure("Distance", _vo.Distance, _vo.BestDistance, kDistanceDelay);
-    if (_vo.Character)
-        ImageExtension::SetSprite(Find<Image>("UICanvas/SafeArea/Panel/Character"), _vo.Character->RunCompleteIcon);
+    if (_vo.Character) ImageExtension::SetSprite(Find<Image>("UICanvas/SafeArea/Panel/Character"), _vo.Character->RunCompleteIcon);
     BasePopup::OnShowStart(payload);
 
     const Ref<BrackenUIButton> close = GetButtonForName("CloseButton");
@@ -77,8 +76,7 @@ void RunCompletePopup::TakeOverOverlay(InGameUIOverlay& overlay) {
 }
 
 void RunCompletePopup::FlyStars() {
-    if (_uiOverlay)
-        Find<StarCollectVFX>("UICanvas/SafeArea/Panel/StarCollectVFX")->Show(_vo.Score, _uiOverlay->StarBoxPosition());
+    if (_uiOverlay) Find<StarCollectVFX>("UICanvas/SafeArea/Panel/StarCollectVFX")->Show(_vo.Score, _uiOverlay->StarBoxPosition());
 }
 
 void RunCompletePopup::LeaveToHub() {
@@ -89,8 +87,7 @@ void RunCompletePopup::LeaveToHub() {
 void RunCompletePopup::StartNextMission() {
     if (_viewManager->IsChangingView()) return;
     const std::shared_ptr<Mission> mission = Services::MissionService()->GetOrGenerateMission(SelectedHero::Name());
-    Services::Analytics()->MissionStart(mission->GetMissionType(), SelectedHero::MissionsCompleted() + 1,
-                                        mission->GetTargetScore());
+    Services::Analytics()->MissionStart(mission->GetMissionType(), SelectedHero::MissionsCompleted() + 1, mission->GetTargetScore());
     CloseWithOverlay();
     RequestView<RestartGameView>();
 }

@@ -15,10 +15,10 @@ void SaveMePopup::OnShowStart(const Payload& payload) {
     _saveMeBar = Find<Slider>("UICanvas/SafeArea/Panel/SaveMeBar");
     _saveMeBar->SetValue(1);
     _viewManager->RequestOverlay<InGameUIOverlay>({}, {this, [this](InGameUIOverlay& overlay) {
-                                                           _uiOverlay = overlay;
-                                                           overlay.Show(/*mission=*/false, /*stars=*/true);
-                                                           overlay.SetStarBoxDelay(0);
-                                                       }});
+        _uiOverlay = overlay;
+        overlay.Show(/*mission=*/false, /*stars=*/true);
+        overlay.SetStarBoxDelay(0);
+    }});
     Find<Text>("UICanvas/SafeArea/Panel/ResumeButton/Cost")->SetText(std::to_string(_vo.Cost));
     BasePopup::OnShowStart(payload);
 }
@@ -44,8 +44,7 @@ void SaveMePopup::OnHideStart() {
 void SaveMePopup::Pay() {
     Close();
     BankStats& bank = Services::ProfileStatsService()->BankStats();
-    if (!bank.CanPurchase(_vo.Cost))
-        return RequestPopup<NotEnoughFundsPopup>(NotEnoughFundsVO{std::string(GetTypeName()), _vo});
+    if (!bank.CanPurchase(_vo.Cost)) return RequestPopup<NotEnoughFundsPopup>(NotEnoughFundsVO{std::string(GetTypeName()), _vo});
     bank.Buy(_vo.Cost);
     if (_uiOverlay) _uiOverlay->Hide(/*mission=*/true, /*stars=*/true);
     _vo.SavedCallback();

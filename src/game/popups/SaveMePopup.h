@@ -8,8 +8,7 @@ namespace platform {
 class Slider;
 }
 
-/// After a hit, offers to go on for some stars while a bar runs down. It ends exactly once: paid, declined or timed
-/// out.
+/// After a hit, offers to go on for some stars while a bar runs down. It ends exactly once: paid, declined or timed out.
 class SaveMePopup : public BasePopup {
 public:
     void OnShowStart(const Payload& payload) override;

@@ -13,11 +13,8 @@ void HelpingHand::HandleOverlayReady(HelpingHandOverlay& overlay) {
     std::exchange(_pendingPrompt, {})(overlay);
 }
 
-void HelpingHand::ShowDragHandViewportSpace(std::vector<Vec3> points, bool repeat, bool continuous, float time,
-                                            int arrowIndex) {
-    Prompt([=](HelpingHandOverlay& hand) {
-        hand.ShowDragHandViewportSpace(points, repeat, continuous, time, arrowIndex);
-    });
+void HelpingHand::ShowDragHandViewportSpace(std::vector<Vec3> points, bool repeat, bool continuous, float time, int arrowIndex) {
+    Prompt([=](HelpingHandOverlay& hand) { hand.ShowDragHandViewportSpace(points, repeat, continuous, time, arrowIndex); });
 }
 
 void HelpingHand::ShowTapHandUISpace(float x, float y, float z, bool repeat, float delay) {

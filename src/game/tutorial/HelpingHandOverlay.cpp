@@ -36,8 +36,7 @@ void HelpingHandOverlay::OnShowStart(const Payload& payload) {
     _hand = Find("UICanvas/Hand");
     _canvas = Find<CanvasGroup>("UICanvas");
     _canvas->Alpha = 0;
-    for (const Ref<RectTransform>& arrow : {RightArrow, LeftArrow, UpArrow, DownArrow})
-        arrow->GetNode().SetActive(false);
+    for (const Ref<RectTransform>& arrow : {RightArrow, LeftArrow, UpArrow, DownArrow}) arrow->GetNode().SetActive(false);
 }
 
 void HelpingHandOverlay::OnHideStart() {
@@ -75,8 +74,7 @@ void HelpingHandOverlay::ShowDragHandViewportSpace(std::vector<Vec3> points, boo
     Log::Info("What is arrow index {}", arrowIndex);
     const std::array arrows{RightArrow, UpArrow, DownArrow, LeftArrow};
     if (arrowIndex >= 0 && arrowIndex < std::ssize(arrows)) _arrowToAnimate = arrows[arrowIndex];
-    _runningSequence =
-        Tween::Sequence(this).Delay(kViewportDragWait).OnComplete(this, [this, points] { PressAlong(points); });
+    _runningSequence = Tween::Sequence(this).Delay(kViewportDragWait).OnComplete(this, [this, points] { PressAlong(points); });
 }
 
 void HelpingHandOverlay::ShowDragHandUISpace(std::vector<Vec3> points, bool repeat, bool continuous) {
@@ -158,18 +156,14 @@ void HelpingHandOverlay::HandPress() {
     HideArrow();
     _runningSequence = Tween::Sequence(this).RealTime(_updateRealTime).Delay(_pressDelay);
     if (_transition) {
-        _runningSequence.Append(Styled(Tween::Fade(_canvas, 1, FADE_TIME))
-                                    .Delay(kBeat)
-                                    .OnStart(this, &HelpingHandOverlay::SetHandPosition));
+        _runningSequence.Append(Styled(Tween::Fade(_canvas, 1, FADE_TIME)).Delay(kBeat).OnStart(this, &HelpingHandOverlay::SetHandPosition));
     } else {
         SetHandPosition();
         _canvas->Alpha = 1;
     }
-    _runningSequence.Append(
-        Styled(Tween::Scale(_hand, kPressedScale, FADE_TIME)).Loops(_multiTap ? kMultiTapHalfPresses : 1, Loop::Yoyo));
+    _runningSequence.Append(Styled(Tween::Scale(_hand, kPressedScale, FADE_TIME)).Loops(_multiTap ? kMultiTapHalfPresses : 1, Loop::Yoyo));
     const bool drags = _currentHelpType == HelpType::Drag || _currentHelpType == HelpType::DragTransforms;
-    _runningSequence.OnComplete(this,
-                                drags ? &HelpingHandOverlay::MoveHandThroughPath : &HelpingHandOverlay::HandRelease);
+    _runningSequence.OnComplete(this, drags ? &HelpingHandOverlay::MoveHandThroughPath : &HelpingHandOverlay::HandRelease);
 }
 
 void HelpingHandOverlay::SetHandPosition() {
@@ -208,8 +202,7 @@ void HelpingHandOverlay::MoveHandThroughPath() {
 
 void HelpingHandOverlay::HandRelease() {
     _pressDelay = kRepeatWait;
-    _runningSequence =
-        Tween::Sequence(this).RealTime(_updateRealTime).Append(Styled(Tween::Scale(_hand, 1, FADE_TIME)));
+    _runningSequence = Tween::Sequence(this).RealTime(_updateRealTime).Append(Styled(Tween::Scale(_hand, 1, FADE_TIME)));
     if (_transition || !_repeating) _runningSequence.Append(Styled(Tween::Fade(_canvas, 0, FADE_TIME)));
     if (_repeating) _runningSequence.OnComplete(this, &HelpingHandOverlay::HandPress);
 }

@@ -8,8 +8,8 @@ class CanvasGroup;
 class RectTransform;
 }  // namespace platform
 
-/// Draws the helping hand: it fades in, presses, drags if there is a path, lets go and fades out. Its canvas is a
-/// screen canvas, so "UI space" is the screen in pixels.
+/// Draws the helping hand: it fades in, presses, drags if there is a path, lets go and fades out. Its canvas is a screen
+/// canvas, so "UI space" is the screen in pixels.
 class HelpingHandOverlay : public BaseOverlay {
 public:
     enum class HelpType { Drag, DragTransforms, Tap, TapTransform };

@@ -10,8 +10,7 @@
 namespace {
 
 int MissionsDone() {
-    return Services::ProfileStatsService()->MissionStats().MissionsCompleted.GetStat(
-        Services::Data()->SelectedCharacter);
+    return Services::ProfileStatsService()->MissionStats().MissionsCompleted.GetStat(Services::Data()->SelectedCharacter);
 }
 
 int WalletTotal() {
@@ -20,8 +19,7 @@ int WalletTotal() {
 
 /// The first mission is played again when it did not pay enough for what the step asks. True if so.
 bool ResetMissionsIfStarsAreShort(const TutorialStep& step) {
-    if (step.MissionCompletedRequiredToCompleteStep <= 0 || WalletTotal() >= step.StarsNeededToCompleteStep)
-        return false;
+    if (step.MissionCompletedRequiredToCompleteStep <= 0 || WalletTotal() >= step.StarsNeededToCompleteStep) return false;
     Services::MissionService()->ResetMissionProgress(GameCharacter::Zephyrin);
     return true;
 }
@@ -65,10 +63,8 @@ void TutorialService::CheckIfNeedToStepBack(std::string_view viewName) {
     if (!step) return;
     Log::Info("Check if need to step back {} {}", viewName, step->StepBackIfLandedOnViewName);
     if (viewName != step->StepBackIfLandedOnViewName) return;
-    Log::Info("Restting mission: {} {} {}", step->MissionCompletedRequiredToCompleteStep, MissionsDone(),
-              WalletTotal());
-    if (step->MissionCompletedRequiredToCompleteStep == 0 || ResetMissionsIfStarsAreShort(*step))
-        GoToStep(step->StepToResetTo);
+    Log::Info("Restting mission: {} {} {}", step->MissionCompletedRequiredToCompleteStep, MissionsDone(), WalletTotal());
+    if (step->MissionCompletedRequiredToCompleteStep == 0 || ResetMissionsIfStarsAreShort(*step)) GoToStep(step->StepToResetTo);
 }
 
 void TutorialService::Complete(std::string_view viewName) {

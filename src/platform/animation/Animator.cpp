@@ -173,8 +173,7 @@ void Animator::StepLayer(Layer& layer, float seconds, std::vector<Callback<>>& c
     layer.Elapsed += seconds * state.Speed;
     layer.Faded += seconds;
     if (!state.Clip || state.Clip->Events.All.empty() || layer.Weight == 0) return;
-    calls.emplace_back(this,
-                       [this, clip = state.Clip, from, to = layer.Elapsed] { clip->SendEvents(GetNode(), from, to); });
+    calls.emplace_back(this, [this, clip = state.Clip, from, to = layer.Elapsed] { clip->SendEvents(GetNode(), from, to); });
 }
 
 void Animator::ShowPose() {

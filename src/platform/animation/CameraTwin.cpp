@@ -16,9 +16,7 @@ void CameraTwin::Follow(const CameraBrain& brain) {
     const Ref<Camera> own = Get<Camera>();
     const Ref<Camera> base = brain.Get<Camera>();
     if (!own || !base || std::ranges::count(base->Stack, own) > 0) return;
-    const auto above = [&](const Ref<Camera>& other) {
-        return other && (!other->Get<CameraTwin>() || other->Depth > own->Depth);
-    };
+    const auto above = [&](const Ref<Camera>& other) { return other && (!other->Get<CameraTwin>() || other->Depth > own->Depth); };
     base->Stack.insert(std::ranges::find_if(base->Stack, above), own);
 }
 

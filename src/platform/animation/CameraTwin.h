@@ -10,8 +10,7 @@ public:
     /// Puts a node and its camera into a shot.
     static void Show(Node& node, const CameraBrain::Shot& shot);
 
-    /// For the platform: takes the brain's shot, and a place in its camera's stack: by depth, below all that are no
-    /// twins.
+    /// For the platform: takes the brain's shot, and a place in its camera's stack: by depth, below all that are no twins.
     void Follow(const CameraBrain& brain);
 
 private:

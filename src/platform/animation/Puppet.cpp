@@ -39,8 +39,7 @@ std::optional<Puppet::Channel> Puppet::Resolve(Node& root, const ClipTrack& trac
 
     const Ref<Component> component = node->Get(track.ComponentType);
     if (!component) return std::nullopt;
-    return Channel{component, track.What,
-                   track.What == Kind::Field ? FindValue(*component, track.FieldPath) : ValueRef{}};
+    return Channel{component, track.What, track.What == Kind::Field ? FindValue(*component, track.FieldPath) : ValueRef{}};
 }
 
 int Puppet::Bind(Node& root, const ClipTracks& tracks) {
@@ -125,7 +124,9 @@ void Puppet::Write(const Channel& channel, Vec4 value) {
         case Kind::Scale: return static_cast<Node&>(target).SetLocalScale(Vec3(value));
         case Kind::Active: return static_cast<Node&>(target).SetActive(value.x >= kOnFrom);
         case Kind::Enabled: return static_cast<Component&>(target).SetEnabled(value.x >= kOnFrom);
-        case Kind::Field: WriteField(channel.Field, value); return static_cast<Component&>(target).OnFieldsChanged();
+        case Kind::Field:
+            WriteField(channel.Field, value);
+            return static_cast<Component&>(target).OnFieldsChanged();
     }
 }
 

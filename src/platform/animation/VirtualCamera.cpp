@@ -34,8 +34,7 @@ void VirtualCamera::Advance() {
         node.SetPosition(position);
         _placed = true;
     }
-    if (LookAt)
-        node.SetRotation(glm::slerp(_heading, LookRotation(LookAt->Position() + AimOffset - node.Position()), Aim));
+    if (LookAt) node.SetRotation(glm::slerp(_heading, LookRotation(LookAt->Position() + AimOffset - node.Position()), Aim));
 }
 
 }  // namespace platform

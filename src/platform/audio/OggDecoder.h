@@ -22,8 +22,7 @@ public:
     double Seconds() const { return static_cast<double>(_frames) / _rate; }
 
     void Seek(double seconds);
-    /// Fills `samples`, interleaved, and returns how many it wrote: fewer only at the end of a sound that does not
-    /// loop.
+    /// Fills `samples`, interleaved, and returns how many it wrote: fewer only at the end of a sound that does not loop.
     size_t Read(std::span<int16_t> samples, bool loop);
 
 private:

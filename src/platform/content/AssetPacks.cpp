@@ -62,12 +62,11 @@ Routine AssetPacks::RunDownload(std::string name, Callback<const AssetPackInfo&>
             report(AssetPackStatus::WaitingForWifi);
             co_await Until([this] { return _mobileDataAllowed; });
         }
-        info.Error =
-            co_await files.Install(DeviceSettings::Get().AssetPackAddress, DownloadFolder(name), [&](int64_t size) {
-                info.BytesDownloaded += size;
-                info.TransferProgress = static_cast<float>(info.BytesDownloaded) / info.Size;
-                report(AssetPackStatus::Downloading);
-            });
+        info.Error = co_await files.Install(DeviceSettings::Get().AssetPackAddress, DownloadFolder(name), [&](int64_t size) {
+            info.BytesDownloaded += size;
+            info.TransferProgress = static_cast<float>(info.BytesDownloaded) / info.Size;
+            report(AssetPackStatus::Downloading);
+        });
         if (!info.Error.empty()) co_return report(AssetPackStatus::Failed);
     }
     info.TransferProgress = 1;
@@ -91,8 +90,7 @@ void AssetPacks::Remove(const std::string& name) {
 void AssetPacks::RequestToUseMobileData(Callback<bool> answered) {
     OnLaterFrame([self = Ref<AssetPacks>(this), answered] {
         if (!self) return;
-        self->_mobileDataAllowed =
-            Device::Ask(Device::kProductName, "Download over a metered connection?", "Download", "Not now");
+        self->_mobileDataAllowed = Device::Ask(Device::kProductName, "Download over a metered connection?", "Download", "Not now");
         if (!self->_mobileDataAllowed) {
             for (const auto& [name, transfer] : self->_transfers) transfer.Work.Stop();
         }

@@ -21,8 +21,7 @@ enum class AssetPackStatus {
     WaitingForWifi,
     NotInstalled,
 };
-BOOST_DESCRIBE_ENUM(AssetPackStatus, Unknown, Pending, Downloading, Transferring, Completed, Failed, Canceled,
-                    WaitingForWifi, NotInstalled)
+BOOST_DESCRIBE_ENUM(AssetPackStatus, Unknown, Pending, Downloading, Transferring, Completed, Failed, Canceled, WaitingForWifi, NotInstalled)
 
 /// What the store reports as an asset pack's download goes on.
 struct AssetPackInfo {

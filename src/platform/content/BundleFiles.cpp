@@ -38,8 +38,7 @@ int64_t BundleFiles::Bytes() const {
 }
 
 bool BundleFiles::AreAllIn(const Path& folder) const {
-    return !Empty() &&
-           std::ranges::all_of(_sizes, [&](const auto& file) { return Files::Exists(folder / file.first); });
+    return !Empty() && std::ranges::all_of(_sizes, [&](const auto& file) { return Files::Exists(folder / file.first); });
 }
 
 Task<std::string> BundleFiles::Install(std::string address, Path target, Callback<int64_t> arrived) const {

@@ -79,8 +79,7 @@ Routine Bundles::RunDownload(std::vector<std::string> bundles, int64_t bytes, Pe
     const auto count = [&](int64_t size) { result.SetProgress(static_cast<float>(arrived += size) / bytes); };
     for (const std::string& bundle : bundles) {
         const BundleFiles files(bundle);
-        const std::string error =
-            co_await files.Install(DeviceSettings::Get().ContentAddress, DownloadsFolder() / bundle, count);
+        const std::string error = co_await files.Install(DeviceSettings::Get().ContentAddress, DownloadsFolder() / bundle, count);
         if (!error.empty()) co_return result.Complete({{}, error});
         Locate(bundle);
     }
@@ -108,8 +107,7 @@ Pending<std::vector<std::string>> Bundles::CheckForUpdates() {
 Pending<std::string> Bundles::Update(const std::string& catalogue) {
     const Pending<std::string> result;
     BundleFiles::Fetch(catalogue, kCatalogueFile).Then(this, [=, this](const HttpResponse& response) {
-        if (response.Ok() && AddNewBundles(response.Body))
-            Files::Write(DownloadsFolder() / kCatalogueFile, response.Body);
+        if (response.Ok() && AddNewBundles(response.Body)) Files::Write(DownloadsFolder() / kCatalogueFile, response.Body);
         result.Complete(response.Error);
     });
     return result;

@@ -80,8 +80,7 @@ Method FindMethod(const std::string& className, const std::string& name) {
              {"HasStorageAccess", [](const Arguments&) { return Result(true); }},
              {"GetInternalFilesDir", &DataFolder},
              {"GetExternalFilesDir", &DataFolder},
-             {"GetExternalStoragePublicDirectory",
-              [](const Arguments&) { return Result(UserFolders::Pictures().string()); }},
+             {"GetExternalStoragePublicDirectory", [](const Arguments&) { return Result(UserFolders::Pictures().string()); }},
          }},
     };
     const auto methods = kClasses.find(className);

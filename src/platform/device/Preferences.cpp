@@ -20,8 +20,7 @@ Path PreferencesFile() {
 
 struct LoadedPreferences : System {
     LoadedPreferences() {
-        if (const auto text = Files::Read(PreferencesFile()))
-            Values = FromJson<PreferenceValues>(*text).value_or(Values);
+        if (const auto text = Files::Read(PreferencesFile())) Values = FromJson<PreferenceValues>(*text).value_or(Values);
     }
 
     PreferenceValues Values;

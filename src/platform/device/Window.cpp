@@ -58,11 +58,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
-        SDL_GL_SetAttribute(channel, 8);
-    window->_window =
-        SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
-                         options.Height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    window->_window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
+                                       options.Height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window->_window) window->_context = SDL_GL_CreateContext(window->_window);
     if (!window->_context) {
         Log::Error("The game needs a graphics driver with OpenGL ES 3: {}", SDL_GetError());
@@ -85,8 +83,7 @@ void Window::PumpEvents() {
     SDL_PumpEvents();
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(_window, &width, &height);
-    if (width > 0 && height > 0 && glm::ivec2(width, height) != Screen::WindowSize())
-        Screen::SetWindowSize(width, height);
+    if (width > 0 && height > 0 && glm::ivec2(width, height) != Screen::WindowSize()) Screen::SetWindowSize(width, height);
     if (Keyboard::WantsText() != static_cast<bool>(SDL_IsTextInputActive())) {
         Keyboard::WantsText() ? SDL_StartTextInput() : SDL_StopTextInput();
     }
@@ -111,8 +108,7 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) return;
             _mouse = ToScreen(event.button.x, event.button.y);
-            return (event.button.state == SDL_PRESSED ? Touchscreen::Press : Touchscreen::Release)(kMouseFinger,
-                                                                                                   _mouse);
+            return (event.button.state == SDL_PRESSED ? Touchscreen::Press : Touchscreen::Release)(kMouseFinger, _mouse);
     }
 }
 

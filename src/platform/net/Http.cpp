@@ -66,8 +66,7 @@ private:
         client.set_write_timeout(timeout);
         client.set_socket_options([this](int socket) { WatchSocket(socket); });
 
-        httplib::Result result =
-            form ? client.Post(path, httplib::Params(form->begin(), form->end())) : client.Get(path);
+        httplib::Result result = form ? client.Post(path, httplib::Params(form->begin(), form->end())) : client.Get(path);
         if (!result) return {0, "", "Network error: " + httplib::to_string(result.error())};
         const bool success = result->status / 100 == 2;
         return {result->status, std::move(result->body), success ? "" : fmt::format("HTTP {}", result->status)};

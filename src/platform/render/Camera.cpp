@@ -14,13 +14,9 @@ struct LiveCameras : System {
 
 }  // namespace
 
-void Camera::OnEnable() {
-    Runtime::Get<LiveCameras>().List.push_back(this);
-}
+void Camera::OnEnable() { Runtime::Get<LiveCameras>().List.push_back(this); }
 
-void Camera::OnDisable() {
-    std::erase(Runtime::Get<LiveCameras>().List, Ref<Camera>(this));
-}
+void Camera::OnDisable() { std::erase(Runtime::Get<LiveCameras>().List, Ref<Camera>(this)); }
 
 std::vector<Ref<Camera>> Camera::All() {
     std::vector<Ref<Camera>> all = Runtime::Get<LiveCameras>().List;
@@ -39,9 +35,7 @@ void Camera::Render() {
     if (Target) Graphics::DrawCamera(*this, *Target);
 }
 
-float Camera::Aspect() const {
-    return Target ? Target->Size().x / Target->Size().y : Screen::Aspect();
-}
+float Camera::Aspect() const { return Target ? Target->Size().x / Target->Size().y : Screen::Aspect(); }
 
 Mat4 Camera::ViewMatrix() const {
     return glm::translate(glm::mat4_cast(glm::conjugate(GetNode().Rotation())), -GetNode().Position());
@@ -70,21 +64,13 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
     return GetNode().Position() + GetNode().Rotation() * local;
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
-    return ViewportToScreenPoint(WorldToViewportPoint(world));
-}
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
 
-Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
-    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
-}
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
 
-Vec3 Camera::ScreenToViewportPoint(Vec3 screen) {
-    return screen / Vec3(Screen::Size(), 1);
-}
+Vec3 Camera::ScreenToViewportPoint(Vec3 screen) { return screen / Vec3(Screen::Size(), 1); }
 
-Vec3 Camera::ViewportToScreenPoint(Vec3 viewport) {
-    return viewport * Vec3(Screen::Size(), 1);
-}
+Vec3 Camera::ViewportToScreenPoint(Vec3 viewport) { return viewport * Vec3(Screen::Size(), 1); }
 
 Ray Camera::ScreenPointToRay(Vec2 screen) const {
     const Vec3 start = ScreenToWorldPoint({screen, NearClip});

@@ -5,13 +5,9 @@ namespace {
 
 constexpr std::array<uint32_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 
-uint8_t ToByte(float share) {
-    return static_cast<uint8_t>(Clamp01(share) * 255 + 0.5f);
-}
+uint8_t ToByte(float share) { return static_cast<uint8_t>(Clamp01(share) * 255 + 0.5f); }
 
-std::array<uint8_t, 4> Pack(Color color) {
-    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-}
+std::array<uint8_t, 4> Pack(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
 
 }  // namespace
 
@@ -22,9 +18,7 @@ DrawQuad DrawList::Quad(const Mat4& transform, Rect rect, Rect uv, Color tint) {
     return {corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})};
 }
 
-void DrawList::AddQuad(Texture* texture, const DrawQuad& quad) {
-    Append(texture, quad, kQuadIndices, nullptr);
-}
+void DrawList::AddQuad(Texture* texture, const DrawQuad& quad) { Append(texture, quad, kQuadIndices, nullptr); }
 
 void DrawList::AddTriangles(Texture* texture, std::span<const DrawVertex> vertices, std::span<const uint32_t> indices) {
     Append(texture, vertices, indices, nullptr);

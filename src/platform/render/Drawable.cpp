@@ -36,16 +36,10 @@ private:
     bool _hasGaps = false;
 };
 
-std::span<Drawable* const> Drawable::All() {
-    return Runtime::Get<DrawableList>().All();
-}
+std::span<Drawable* const> Drawable::All() { return Runtime::Get<DrawableList>().All(); }
 
-void Drawable::OnEnable() {
-    Runtime::Get<DrawableList>().Add(*this);
-}
+void Drawable::OnEnable() { Runtime::Get<DrawableList>().Add(*this); }
 
-void Drawable::OnDisable() {
-    Runtime::Get<DrawableList>().Remove(*this);
-}
+void Drawable::OnDisable() { Runtime::Get<DrawableList>().Remove(*this); }
 
 }  // namespace platform

@@ -24,9 +24,7 @@ GpuObject::GpuObject(Kind kind) : _kind(kind), _device(currentDevice) {
     }
 }
 
-GpuObject::GpuObject(GpuObject&& other) noexcept {
-    *this = std::move(other);
-}
+GpuObject::GpuObject(GpuObject&& other) noexcept { *this = std::move(other); }
 
 GpuObject& GpuObject::operator=(GpuObject&& other) noexcept {
     std::swap(_kind, other._kind);
@@ -47,16 +45,10 @@ GpuObject::~GpuObject() {
     }
 }
 
-GpuObject::operator bool() const {
-    return _name != 0 && _device == currentDevice;
-}
+GpuObject::operator bool() const { return _name != 0 && _device == currentDevice; }
 
-void GpuObject::SetDevicePresent(bool present) {
-    currentDevice = present ? ++devicesSoFar : 0;
-}
+void GpuObject::SetDevicePresent(bool present) { currentDevice = present ? ++devicesSoFar : 0; }
 
-bool GpuObject::DevicePresent() {
-    return currentDevice != 0;
-}
+bool GpuObject::DevicePresent() { return currentDevice != 0; }
 
 }  // namespace platform

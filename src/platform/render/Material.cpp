@@ -7,9 +7,7 @@ constexpr std::string_view kOverlayName = "_OverlayTexture";
 
 }  // namespace
 
-AssetPtr<Material> Material::Clone() const {
-    return MakeAsset<Material>(*this);
-}
+AssetPtr<Material> Material::Clone() const { return MakeAsset<Material>(*this); }
 
 void Material::SetTexture(std::string_view name, AssetPtr<Texture> texture) {
     (name == kOverlayName ? _overlay : MainTexture) = std::move(texture);

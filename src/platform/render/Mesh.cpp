@@ -7,9 +7,7 @@
 namespace platform {
 namespace {
 
-AnyAssetPtr LoadMesh(const CatalogueEntry& entry) {
-    return Mesh::Decode(Files::Read(entry.FullPath()).value_or(""));
-}
+AnyAssetPtr LoadMesh(const CatalogueEntry& entry) { return Mesh::Decode(Files::Read(entry.FullPath()).value_or("")); }
 
 const AssetLoader kLoader("mesh", TypeName<Mesh>(), &LoadMesh);
 

@@ -118,8 +118,8 @@ struct Merger {
 AssetPtr<Mesh> Mesh::Decode(std::string_view bytes) {
     tinygltf::Model model;
     std::string error, warning;
-    if (!tinygltf::TinyGLTF().LoadBinaryFromMemory(
-            &model, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())) {
+    if (!tinygltf::TinyGLTF().LoadBinaryFromMemory(&model, &error, &warning,
+                                                   reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())) {
         throw std::runtime_error(error);
     }
     Merger merger{model, {}, {}};

@@ -96,9 +96,7 @@ void ParticleSystem::Emit(int count) {
 Ray ParticleSystem::DrawStart() {
     const float turn = Draw({0, 2 * kPi});
     const Vec3 outwards(std::cos(turn), std::sin(turn), 0);
-    const auto tilted = [&](float forwards) {
-        return outwards * std::sqrt(1 - forwards * forwards) + kForward * forwards;
-    };
+    const auto tilted = [&](float forwards) { return outwards * std::sqrt(1 - forwards * forwards) + kForward * forwards; };
     if (Shape == EmitterShape::Ring) return {outwards * Radius, outwards};
     if (Shape == EmitterShape::Sphere) {
         const Vec3 direction = tilted(Draw({-1, 1}));

@@ -24,8 +24,8 @@ constexpr float kGoneDistance = 3;
 void RenderQueue::Collect(const Camera* camera) {
     Begin(camera);
     for (Drawable* drawable : Drawable::All()) {
-        const bool seen =
-            drawable->DrawsOnScreen() ? !camera : camera && camera->CullingMask.Has(drawable->GetNode().Layer());
+        const bool seen = drawable->DrawsOnScreen() ? !camera
+                                                    : camera && camera->CullingMask.Has(drawable->GetNode().Layer());
         if (seen) drawable->Submit(*this);
     }
     CloseSection();
@@ -64,9 +64,8 @@ void RenderQueue::Sort() {
     std::ranges::sort(_opaque, {}, [](const Item& item) {
         return std::tuple(item.Distance, item.Solid.Shape, item.Solid.Look, item.Arrival);
     });
-    std::ranges::sort(_sorted, {}, [](const Item& item) {
-        return std::tuple(item.Solid.SortingOrder, -item.Distance, item.Arrival);
-    });
+    std::ranges::sort(_sorted, {},
+                             [](const Item& item) { return std::tuple(item.Solid.SortingOrder, -item.Distance, item.Arrival); });
 }
 
 void RenderQueue::CloseSection() {

@@ -79,8 +79,7 @@ void RenderTexture::BeginDrawing() {
         if (!_sampledColor) _sampledColor = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples, _size);
     }
     if (!_depth) {
-        _depth =
-            AttachRenderbuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, _smoothEdges ? kSamples : 0, _size);
+        _depth = AttachRenderbuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, _smoothEdges ? kSamples : 0, _size);
     }
     glViewport(0, 0, _size.x, _size.y);
 }

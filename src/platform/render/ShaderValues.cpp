@@ -18,13 +18,9 @@ struct GlobalValues : System, ShaderValues {
 
 }  // namespace
 
-ShaderValues& ShaderValues::Global() {
-    return Runtime::Get<GlobalValues>();
-}
+ShaderValues& ShaderValues::Global() { return Runtime::Get<GlobalValues>(); }
 
-void ShaderValues::SetVector(std::string_view name, Vec4 value) {
-    _values[std::string(name)] = value;
-}
+void ShaderValues::SetVector(std::string_view name, Vec4 value) { _values[std::string(name)] = value; }
 
 Color ShaderValues::GetColor(std::string_view name) const {
     const Vec4 value = GetVector(name);

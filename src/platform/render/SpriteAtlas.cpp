@@ -36,9 +36,7 @@ const AssetLoader kLoader("atlas", TypeName<SpriteAtlas>(), &LoadAtlas);
 
 }  // namespace
 
-Event<std::string, SpriteAtlas::Binder>& SpriteAtlas::Requested() {
-    return Runtime::Get<Atlases>().Requested;
-}
+Event<std::string, SpriteAtlas::Binder>& SpriteAtlas::Requested() { return Runtime::Get<Atlases>().Requested; }
 
 std::shared_ptr<const AssetPtr<Texture>> SpriteAtlas::Require(const std::string& name) {
     Atlases& atlases = Runtime::Get<Atlases>();

@@ -18,9 +18,7 @@ void VideoPlayer::Play() {
     ShowPicture();
 }
 
-void VideoPlayer::Stop() {
-    _decoder.reset();
-}
+void VideoPlayer::Stop() { _decoder.reset(); }
 
 void VideoPlayer::Update() {
     if (!_decoder) return;

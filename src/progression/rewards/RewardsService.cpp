@@ -30,8 +30,7 @@ Items FittingFor(const Mission& mission, int missionNumber, const Items& candida
     const Items bossItems = TiedTo(candidates, boss->Villain);
     Log::Info("Boss items {}", ContentToString(bossItems, ","));
     if (bossItems.empty()) return TiedTo(candidates, kNoVillain);
-    const Items reached =
-        AllThat(bossItems, [=](const HideoutItemData& item) { return item.MinMissionRequired <= missionNumber; });
+    const Items reached = AllThat(bossItems, [=](const HideoutItemData& item) { return item.MinMissionRequired <= missionNumber; });
     return reached.empty() ? candidates : reached;
 }
 
@@ -89,8 +88,7 @@ bool RewardsService::IsRewardDue(GameCharacter hero, int missionNumber) {
 
     const auto number = static_cast<float>(missionNumber);
     const bool due = std::ranges::any_of(RewardBands, [&](const ::RewardBands& band) {
-        const bool inBand =
-            band.MinMaxBands.x <= number && (number < band.MinMaxBands.y || &band == &RewardBands.back());
+        const bool inBand = band.MinMaxBands.x <= number && (number < band.MinMaxBands.y || &band == &RewardBands.back());
         return inBand && band.MissionSpacingBetweenUnlocks <= int64_t{missionNumber} - last;
     });
     Log::Info("Can select reward for character {} {} {}", EnumName(hero), due ? "True" : "False", last);
@@ -137,8 +135,7 @@ void RewardsService::RewardUsed(GameCharacter character, const HideoutItemData& 
 }
 
 Items RewardsService::Listed(const std::vector<std::string>* keys) const {
-    return AllThat(_possibleRewards,
-                   [keys](const AssetData& item) { return keys && std::ranges::count(*keys, item.Key()); });
+    return AllThat(_possibleRewards, [keys](const AssetData& item) { return keys && std::ranges::count(*keys, item.Key()); });
 }
 
 Items RewardsService::GetHideoutItems(GameCharacter character) const {
@@ -166,7 +163,6 @@ void RewardsService::UnlockAllHideoutItems() {
         inventory->Inventory().UnlockItem(asset, true);
         const AssetPtr<HideoutItemData> item = asset.As<HideoutItemData>();
         if (!item) continue;
-        for (const Enumerator& hero : Enumerators<GameCharacter>())
-            Give(static_cast<GameCharacter>(hero.Value), *item, 0);
+        for (const Enumerator& hero : Enumerators<GameCharacter>()) Give(static_cast<GameCharacter>(hero.Value), *item, 0);
     }
 }

@@ -151,9 +151,7 @@ void BaseActor::ResumeForTutorial() {
 }
 
 void BaseActor::StartCutscene(bool hidePowerup, Callback<> characterMoveComplete) {
-    Tween::LocalMoveX(this, 0, kCutsceneCenteringSeconds)
-        .Eased(Ease::InOutQuad)
-        .OnComplete(std::move(characterMoveComplete));
+    Tween::LocalMoveX(this, 0, kCutsceneCenteringSeconds).Eased(Ease::InOutQuad).OnComplete(std::move(characterMoveComplete));
     _currentLane = kCenterLane;
     _xTarget = 0;
     if (hidePowerup) _vfx->HidePowerupVFX();

@@ -21,8 +21,7 @@ void BaseActor::FixedUpdateLoop() {
 }
 
 bool BaseActor::ProbesSuspended() const {
-    return _currentState == ActorState::None || _currentState == ActorState::Intro ||
-           _currentState == ActorState::Respawn;
+    return _currentState == ActorState::None || _currentState == ActorState::Intro || _currentState == ActorState::Respawn;
 }
 
 bool BaseActor::IsObstacleBeyond(const Collider& collider, Vec3 point) const {
@@ -85,8 +84,7 @@ void BaseActor::CheckForPickupCollisions() {
 }
 
 void BaseActor::CollectWithin(float diameter, bool stars) {
-    for (const Ref<Collider>& collider :
-         Physics::OverlapSphere(Position(), diameter / 2, LayerMask::Of({"TrackPickup"}))) {
+    for (const Ref<Collider>& collider : Physics::OverlapSphere(Position(), diameter / 2, LayerMask::Of({"TrackPickup"}))) {
         if (!collider || collider->GetNode().Tag() != _engine->GameSettings->Pickup()) continue;
         const Ref<Pickup> pickup = collider->Get<Pickup>();
         if (!pickup || pickup->Collected() || (pickup->GetTypeName() == TypeName<Pickup>()) != stars) continue;

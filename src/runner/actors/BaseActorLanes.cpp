@@ -33,8 +33,7 @@ void BaseActor::SelectLane(int lane) {
 }
 
 bool BaseActor::CanMoveInDirection(int dir) const {
-    const Vec3 center =
-        Position() + _collisionCenter + kRight * static_cast<float>(dir * _engine->GameSettings->TileSize());
+    const Vec3 center = Position() + _collisionCenter + kRight * static_cast<float>(dir * _engine->GameSettings->TileSize());
     return std::ranges::none_of(Physics::OverlapBox(center, _collisionSize / 2.0f, SolidLayers()),
                                 [&](const Ref<Collider>& collider) { return IsObstacleBeyond(*collider, center); });
 }
@@ -43,10 +42,9 @@ void BaseActor::FailedToChangeLanes(float xTarget) {
     SetLocalX(_xTarget);
     _failedLaneChangeTween.Kill();
     _currentState = ActorState::FailedChangingLanes;
-    _failedLaneChangeTween =
-        Tween::LocalMoveX(this, (xTarget + _xTarget) / 2, CharacterSettings->CharacterFailedLaneChangeTime())
-            .Loops(2, Loop::Yoyo)
-            .OnComplete(this, &BaseActor::FailedLaneChangeComplete);
+    _failedLaneChangeTween = Tween::LocalMoveX(this, (xTarget + _xTarget) / 2, CharacterSettings->CharacterFailedLaneChangeTime())
+                                 .Loops(2, Loop::Yoyo)
+                                 .OnComplete(this, &BaseActor::FailedLaneChangeComplete);
 }
 
 void BaseActor::FailedLaneChangeComplete() {

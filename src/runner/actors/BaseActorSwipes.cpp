@@ -43,15 +43,13 @@ void BaseActor::Move(InputDirection direction) {
         case Up:
             if (!CharacterSettings->CanJump()) break;
             if (_currentVerticalState == VerticalState::Sliding) ExitSlide();
-            if (_currentVerticalState == VerticalState::Jumping || _currentVerticalState == VerticalState::Falling)
-                break;
+            if (_currentVerticalState == VerticalState::Jumping || _currentVerticalState == VerticalState::Falling) break;
             _currentVerticalState = VerticalState::Jumping;
             Jump();
             break;
         case Down:
             if (!CharacterSettings->CanSlide()) break;
-            if (_currentVerticalState == VerticalState::Sliding || _currentVerticalState == VerticalState::MovingUp)
-                break;
+            if (_currentVerticalState == VerticalState::Sliding || _currentVerticalState == VerticalState::MovingUp) break;
             _currentVerticalState = VerticalState::Sliding;
             Slide();
             break;
@@ -76,8 +74,7 @@ BaseActor::InputDirection BaseActor::AdjustInputDirection(InputDirection directi
         }
         case Down: {
             const bool slanted = angle > -kMin - tolerance || angle < -kMax + tolerance;
-            const Vec3 beside =
-                Position() + kRight * static_cast<float>(_input->XDir * _engine->GameSettings->TileSize());
+            const Vec3 beside = Position() + kRight * static_cast<float>(_input->XDir * _engine->GameSettings->TileSize());
             return slanted && ObstacleAhead(GetNode().Position()) && !ObstacleAhead(beside) ? leaning : Down;
         }
         case Left: return AdjustSideSwipe(-1, angle > kMax - tolerance, angle < 0 && angle > -kMax - tolerance);
@@ -93,8 +90,7 @@ BaseActor::InputDirection BaseActor::AdjustSideSwipe(int dir, bool leansUp, bool
         const Vec3 above = center + kUp * CharacterSettings->CharacterJumpHeight();
         if (ObstacleAhead(beside, dir < 0 ? kNarrowProbe : kWideProbe) && !ObstacleAhead(above, kWideProbe)) return Up;
     } else if (leansDown) {
-        if (ObstacleAhead(beside, kWideProbe) && !ObstacleAhead(Position()) && ObstacleAhead(center, kWideProbe))
-            return Down;
+        if (ObstacleAhead(beside, kWideProbe) && !ObstacleAhead(Position()) && ObstacleAhead(center, kWideProbe)) return Down;
     }
     return dir < 0 ? Left : Right;
 }
@@ -105,7 +101,6 @@ bool BaseActor::ObstacleAhead(Vec3 origin) const {
 }
 
 bool BaseActor::ObstacleAhead(Vec3 center, float halfExtent) const {
-    const std::optional<CastHit> hit =
-        Physics::BoxCast({center, kForward}, Vec3(halfExtent), kLookAhead, kProbedLayers);
+    const std::optional<CastHit> hit = Physics::BoxCast({center, kForward}, Vec3(halfExtent), kLookAhead, kProbedLayers);
     return hit && hit->GetNode().Tag() == _engine->GameSettings->Obstacle();
 }

@@ -105,8 +105,7 @@ bool BaseActor::FallOneStep(float& y) {
 }
 
 void BaseActor::Land() {
-    if (!_isTouchingFloor && _currentState != ActorState::Intro && _currentState != ActorState::Respawn)
-        EventLanded.Raise();
+    if (!_isTouchingFloor && _currentState != ActorState::Intro && _currentState != ActorState::Respawn) EventLanded.Raise();
     _isTouchingFloor = true;
     if (_currentVerticalState != Falling) return;
     Animate(&RunningCharacterAnimator::Fall);
@@ -114,8 +113,7 @@ void BaseActor::Land() {
 }
 
 float BaseActor::GroundHeight() const {
-    const std::optional<CastHit> hit =
-        Physics::Raycast({GetNode().Position(), -kUp}, kGroundSearch, LayerMask::Everything());
+    const std::optional<CastHit> hit = Physics::Raycast({GetNode().Position(), -kUp}, kGroundSearch, LayerMask::Everything());
     return hit ? std::max(hit->Point.y, 0.0f) : 0;
 }
 

@@ -50,8 +50,7 @@ void RunningCharacterAnimator::Resume() {
 }
 
 void RunningCharacterAnimator::ClearTriggers() {
-    for (const std::string* trigger :
-         {&IdleAnimation, &ImpactAnimation, &RunAnimation, &JumpAnimation, &FallAnimation, &SlideAnimation,
+    for (const std::string* trigger : {&IdleAnimation, &ImpactAnimation, &RunAnimation, &JumpAnimation, &FallAnimation, &SlideAnimation,
           &ExitSlideAnimation, &MoveRightAnimation, &MoveLeftAnimation, &BossDefeatAnimation}) {
         _animator->ResetTrigger(*trigger);
     }

@@ -138,8 +138,7 @@ void GameCameraController::HideWhatTouchesLens() {
     }
     _hiddenNearLens.clear();
 
-    for (const Ref<Collider>& near :
-         Physics::OverlapSphere(GetNode().Position(), kLensRadius, LayerMask::Everything())) {
+    for (const Ref<Collider>& near : Physics::OverlapSphere(GetNode().Position(), kLensRadius, LayerMask::Everything())) {
         Node& node = near->GetNode();
         if (!near->IsTrigger && node.Name() != "Obstacles" && !node.Get<BaseActor>()) HideRenderersOf(node);
     }

@@ -89,8 +89,7 @@ void RunningCharacterVFX::AnimateCharacter(const SuperPower& superPower) {
         _lastUsedAnimationBool = superPower.CharacterAnimationBool;
         _characterAnimator->SetBlend(_lastUsedAnimationBool, superPower.CharacterSuperPowerBlend);
     }
-    if (!superPower.CharacterAnimationTrigger.empty())
-        _characterAnimator->SetTrigger(superPower.CharacterAnimationTrigger);
+    if (!superPower.CharacterAnimationTrigger.empty()) _characterAnimator->SetTrigger(superPower.CharacterAnimationTrigger);
 }
 
 Routine RunningCharacterVFX::SpawnPowerupVFX(AssetReference reference) {

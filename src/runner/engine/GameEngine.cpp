@@ -230,9 +230,8 @@ void GameEngine::MissionCompleted(MissionCompleteOverlayVO voData, Callback<> st
     _missionCompleteAnimCallback = std::move(completeCallback);
     CacheState();
     ChangeState(MissionComplete);
-    MissionCompleteTransition->StartMissionCompleteTransition(voData, _actor, _characterData,
-                                                              {this, &GameEngine::MissionCompleteAnimFinished},
-                                                              {this, &GameEngine::ExitMission});
+    MissionCompleteTransition->StartMissionCompleteTransition(
+        voData, _actor, _characterData, {this, &GameEngine::MissionCompleteAnimFinished}, {this, &GameEngine::ExitMission});
     _trackManager->ClearSpeedBoostsFromTrack();
 }
 

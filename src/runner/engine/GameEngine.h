@@ -115,7 +115,8 @@ public:
     void Pause();
     void ResumeFromPause();
     /// Plays the mission-complete scene, or keeps it for a moment that can show it.
-    void MissionCompleted(MissionCompleteOverlayVO voData, Callback<> startCallback, Callback<> completeCallback);
+    void MissionCompleted(MissionCompleteOverlayVO voData, Callback<> startCallback,
+                          Callback<> completeCallback);
     void ResumeAfterRunEnded();
     void RunFinishedByUser();
 

@@ -77,8 +77,7 @@ void GameEngine::HandleDefaultTrackLoaded() {
 }
 
 Routine GameEngine::LoadActor(AssetReference reference) {
-    const Ref<Node> object =
-        co_await Services::Addressables()->InstantiateFromReference(reference, {}, {}, ActorHolder);
+    const Ref<Node> object = co_await Services::Addressables()->InstantiateFromReference(reference, {}, {}, ActorHolder);
     if (!object || !object->Get<BaseActor>()) co_return AbandonLoading(reference.Key);
 
     // Loaded behind the loading screen, so that a power's first use does not stutter.

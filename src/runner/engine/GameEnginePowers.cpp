@@ -86,8 +86,7 @@ int GameEngine::ChooseSuperPower() {
     auto& lastUpdated = Services::ProfileStatsService()->CharacterStats().LastUpdatedPowerup;
     if (lastUpdated && !lastUpdated->empty()) {
         const std::string name = *std::exchange(lastUpdated, "");
-        const auto upgraded =
-            std::ranges::find_if(powers, [&](const auto& power) { return power->PowerupName == name; });
+        const auto upgraded = std::ranges::find_if(powers, [&](const auto& power) { return power->PowerupName == name; });
         return upgraded != powers.end() ? static_cast<int>(upgraded - powers.begin()) : draw();
     }
 
@@ -177,10 +176,9 @@ void GameEngine::HandleTeleport() {
     _vfxSequenceVFXIndex = 0;
     CacheState();
     ChangeState(Cutscene);
-    MissionCompleteTransition->StartGenericTransition(_actor, _selectedSuperPower->SuperPowerTransitionTimeline,
-                                                      _characterData, {this, &GameEngine::TeleportAnimComplete},
-                                                      {this, &GameEngine::TeleportAnimTransitionComplete},
-                                                      {this, &GameEngine::PlayVFXSFX});
+    MissionCompleteTransition->StartGenericTransition(
+        _actor, _selectedSuperPower->SuperPowerTransitionTimeline, _characterData, {this, &GameEngine::TeleportAnimComplete},
+        {this, &GameEngine::TeleportAnimTransitionComplete}, {this, &GameEngine::PlayVFXSFX});
     _trackManager->PauseCreation();
 }
 

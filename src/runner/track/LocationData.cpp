@@ -84,14 +84,12 @@ Color LocationData::GetObjectTint() const {
     return _useSubLocation ? SubLocationsPool[CurrentSubLocation()].ObjectTintOnEnter : Color::White();
 }
 
-std::optional<TrackSegmentData> LocationData::SelectSpecialTrackFromPool(TrackSegmentType type,
-                                                                         TrackPlacement placementType) {
+std::optional<TrackSegmentData> LocationData::SelectSpecialTrackFromPool(TrackSegmentType type, TrackPlacement placementType) {
     return DrawFrom(DefaultPool.SpecialSegments, std::nullopt, type, placementType, kNoSublocation);
 }
 
 TrackSegmentData LocationData::SelectDefaultBlank(TrackLayers layer, TrackSegmentType type) {
-    if (auto blank = DrawFrom(DefaultPool.BlankSegments, layer, type, TrackPlacement::Normal, kNoSublocation))
-        return *blank;
+    if (auto blank = DrawFrom(DefaultPool.BlankSegments, layer, type, TrackPlacement::Normal, kNoSublocation)) return *blank;
     Log::Error("{} has no blank {} segment for the {} layer", Key(), EnumName(type), EnumName(layer));
     return {.Layer = layer};
 }
@@ -124,26 +122,21 @@ std::optional<TrackSegmentData> LocationData::SelectFromList(PoolList list, Trac
     return DrawFrom(DefaultPool.*list, layer, type, placementType, kNoSublocation);
 }
 
-TrackSegmentData LocationData::SelectEasyTrackFromPool(TrackLayers layer, TrackSegmentType type,
-                                                       TrackPlacement placementType) {
+TrackSegmentData LocationData::SelectEasyTrackFromPool(TrackLayers layer, TrackSegmentType type, TrackPlacement placementType) {
     auto segment = SelectFromList(&TrackSegmentPools::EasySegments, layer, type, placementType);
     // A sub-location needs no start or end tiles of its own.
-    if (!segment && _useSubLocation)
-        segment = DrawFrom(DefaultPool.EasySegments, layer, type, placementType, kNoSublocation);
+    if (!segment && _useSubLocation) segment = DrawFrom(DefaultPool.EasySegments, layer, type, placementType, kNoSublocation);
     if (segment) return *segment;
-    Log::Error("{} has no easy {} {} segment for the {} layer", Key(), EnumName(placementType), EnumName(type),
-               EnumName(layer));
+    Log::Error("{} has no easy {} {} segment for the {} layer", Key(), EnumName(placementType), EnumName(type), EnumName(layer));
     return SelectDefaultBlank(layer, type);
 }
 
-TrackSegmentData LocationData::SelectMediumTrackFromPool(TrackLayers layer, TrackSegmentType type,
-                                                         TrackPlacement placementType) {
+TrackSegmentData LocationData::SelectMediumTrackFromPool(TrackLayers layer, TrackSegmentType type, TrackPlacement placementType) {
     const auto segment = SelectFromList(&TrackSegmentPools::MediumSegments, layer, type, placementType);
     return segment ? *segment : SelectEasyTrackFromPool(layer, type, placementType);
 }
 
-TrackSegmentData LocationData::SelectHardTrackFromPool(TrackLayers layer, TrackSegmentType type,
-                                                       TrackPlacement placementType) {
+TrackSegmentData LocationData::SelectHardTrackFromPool(TrackLayers layer, TrackSegmentType type, TrackPlacement placementType) {
     const auto segment = SelectFromList(&TrackSegmentPools::HardSegments, layer, type, placementType);
     return segment ? *segment : SelectMediumTrackFromPool(layer, type, placementType);
 }

@@ -24,8 +24,7 @@ Routine RandomDecoration::CreateDecoration() {
     if (choices.empty()) co_return;
 
     const int index = Services::Random()->RandomRange(kStream, 0, static_cast<int>(choices.size()));
-    const Ref<Node> instance =
-        co_await Services::Addressables()->InstantiateFromReference(choices[index], {}, {}, this);
+    const Ref<Node> instance = co_await Services::Addressables()->InstantiateFromReference(choices[index], {}, {}, this);
     if (!instance) co_return Log::Error("WHAT IS THIS OBJECT THATS NULL {} {}", GetNode().Name(), index);
     instance->SetLocalPosition({});
     instance->SetLocalRotation({});

@@ -2,8 +2,7 @@
 
 void RandomService::Setup() {
     using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
-    const auto now =
-        static_cast<uint64_t>(std::chrono::duration_cast<Ticks>(Calendar::Now().time_since_epoch()).count());
+    const auto now = static_cast<uint64_t>(std::chrono::duration_cast<Ticks>(Calendar::Now().time_since_epoch()).count());
     // A runtime that was given a seed must play the same game every time.
     SetSeed(static_cast<int>(Runtime::Options().Seed.value_or(now)));
 }

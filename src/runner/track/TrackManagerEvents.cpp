@@ -96,8 +96,7 @@ float TrackManager::Draw(Vec2 range) const {
 
 void TrackManager::StartNextEvent() {
     _distanceBeforeNewTrackEvent = Draw(_engine->GameSettings->DistanceBeforeNewTrackEvent());
-    _distanceBeforeTrackEventEnds =
-        _distanceBeforeNewTrackEvent + Draw(_engine->GameSettings->DistanceBeforeTrackEventEnds());
+    _distanceBeforeTrackEventEnds = _distanceBeforeNewTrackEvent + Draw(_engine->GameSettings->DistanceBeforeTrackEventEnds());
     if (_currentTrackEvent == PlacingPickup) _distanceBeforeTrackEventEnds /= kPickupEventDivisor;
 }
 
@@ -142,8 +141,7 @@ TrackManager::TrackEventType TrackManager::ChooseTrackEvent() {
 
     // Nobody waits for their first boss.
     const auto& completed = Services::ProfileStatsService()->MissionStats().ObjectivesCompleted;
-    if (offersBoss && completed.GetStat(Services::Data()->SelectedCharacter, ObjectiveArchetype::Boss) == 0)
-        return Boss;
+    if (offersBoss && completed.GetStat(Services::Data()->SelectedCharacter, ObjectiveArchetype::Boss) == 0) return Boss;
     return candidates.empty() ? None : candidates.front();
 }
 
@@ -160,8 +158,7 @@ void TrackManager::SortWeightedTrackEvents() {
 
 void TrackManager::IncreaseWeightedRandomChances(TrackEventType chosen) {
     for (auto& [event, chance] : _weightedTrackEvents) {
-        chance.Value =
-            event == chosen ? chance.Default - kChanceStep : std::min(chance.Value + kChanceStep, kMaxChance);
+        chance.Value = event == chosen ? chance.Default - kChanceStep : std::min(chance.Value + kChanceStep, kMaxChance);
     }
 }
 

@@ -25,8 +25,7 @@ const AssetPtr<LocationData>& TrackManager::CurrentLocation() const {
 }
 
 const AssetPtr<LocationData>& TrackManager::NextLocation() const {
-    return _availableLocations.at(_currentLocationIndex + 1 < _availableLocations.size() ? _currentLocationIndex + 1
-                                                                                         : 0);
+    return _availableLocations.at(_currentLocationIndex + 1 < _availableLocations.size() ? _currentLocationIndex + 1 : 0);
 }
 
 void TrackManager::PlaceLocationTrackSegment() {
@@ -58,8 +57,7 @@ Routine TrackManager::LoadLocationDecoration() {
     const Ref<Node> world = GetNode().Parent();
     const AssetPtr<LocationData> location = CurrentLocation();
     if (location->SetDressing) {
-        _setDressing =
-            co_await Services::Addressables()->InstantiateFromReference(location->SetDressing, {}, {}, world);
+        _setDressing = co_await Services::Addressables()->InstantiateFromReference(location->SetDressing, {}, {}, world);
     }
     if (location->Skyline) {
         _skyline = co_await Services::Addressables()->InstantiateFromReference(location->Skyline, {}, {}, world);
@@ -99,8 +97,7 @@ void TrackManager::CheckForSubLocationEnd(const PlacedSegment& placed) {
 
 void TrackManager::UpdateSubLocationMarks() {
     const auto isNearExit = [this](const std::shared_ptr<PlacedSegment>& placed) {
-        return placed->Segment && placed->TrackEventEndedOnTile == SubLocation &&
-               AheadOfRunner(*placed) <= kTintReturnsWithin;
+        return placed->Segment && placed->TrackEventEndedOnTile == SubLocation && AheadOfRunner(*placed) <= kTintReturnsWithin;
     };
     if (_enteredSubLocation && std::ranges::any_of(_placedSegments[TrackLayers::Ground], isNearExit)) {
         ChangeObjectTint(CurrentLocation()->GetObjectTint(), true);
@@ -111,8 +108,7 @@ void TrackManager::UpdateSubLocationMarks() {
     if (std::exchange(_activeTrackSegment->TrackEventStartedOnTile, None) != None) {
         SubLocationChanged(true);
         _enteredSubLocation = true;
-    } else if (const TrackEventType ended = std::exchange(_activeTrackSegment->TrackEventEndedOnTile, None);
-               ended != None) {
+    } else if (const TrackEventType ended = std::exchange(_activeTrackSegment->TrackEventEndedOnTile, None); ended != None) {
         Log::Info("Track Event Ended {}", EnumName(ended));
         SubLocationChanged(true);
     }

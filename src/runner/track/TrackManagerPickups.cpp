@@ -36,8 +36,8 @@ void TrackManager::PlacePowerupsOnTrack(TrackEventType event, TrackSegment& tile
 void TrackManager::PlacePickupsOnSegment(TrackEventType event, const PlacedSegment& placed, TrackLayers layer) {
     PlacePowerupsOnTrack(event, *placed.Segment);
     const bool animateIn = placed.Position.z - placed.SegmentLength < VISIBLE_DIST_FROM_CAMERA;
-    _placedPickupsOnLayer[layer] += placed.Segment->PlacePickupsOnTrack(
-        TrackCollection->BasicPickup, animateIn, static_cast<float>(_placedPickupsOnLayer[layer]));
+    _placedPickupsOnLayer[layer] += placed.Segment->PlacePickupsOnTrack(TrackCollection->BasicPickup, animateIn,
+                                                                        static_cast<float>(_placedPickupsOnLayer[layer]));
 }
 
 void TrackManager::PlaceSpeedBoostsOnTrackAsync(TrackEventType event, TrackSegment& tile, TrackLayers layer) {

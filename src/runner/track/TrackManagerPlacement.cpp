@@ -102,10 +102,8 @@ TrackSegmentData TrackManager::ChooseByDifficulty(TrackLayers layer) {
 }
 
 Task<Ref<TrackSegment>> TrackManager::CreateTile(TrackSegmentData data, TrackLayers layer, Vec3 position) {
-    if (!data.TrackSegment)
-        Log::Error("Error loading track segment {} {}", EnumName(layer), EnumName(data.TrackPlacement));
-    const Ref<Node> object =
-        co_await Services::Addressables()->InstantiateFromReference(data.TrackSegment, position, {}, this);
+    if (!data.TrackSegment) Log::Error("Error loading track segment {} {}", EnumName(layer), EnumName(data.TrackPlacement));
+    const Ref<Node> object = co_await Services::Addressables()->InstantiateFromReference(data.TrackSegment, position, {}, this);
     Ref<TrackSegment> tile = object ? object->Get<TrackSegment>() : nullptr;
     if (!tile) {
         Log::Error("Default tile placed! {}", data.TrackSegment.Key);
@@ -118,9 +116,8 @@ Task<Ref<TrackSegment>> TrackManager::CreateTile(TrackSegmentData data, TrackLay
     co_return tile;
 }
 
-Routine TrackManager::FinishTrackSegment(std::shared_ptr<PlacedSegment> placed, TrackSegmentData data,
-                                         TrackLayers layer, bool placePickups, bool blankOut,
-                                         Callback<> finishedLoading) {
+Routine TrackManager::FinishTrackSegment(std::shared_ptr<PlacedSegment> placed, TrackSegmentData data, TrackLayers layer,
+                                         bool placePickups, bool blankOut, Callback<> finishedLoading) {
     const TrackEventType event = _currentTrackEvent;
     const Ref<TrackSegment> tile = co_await CreateTile(data, layer, placed->Position);
     if (placed->DestroyOnLoad) {

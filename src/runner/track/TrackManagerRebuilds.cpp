@@ -44,8 +44,7 @@ void TrackManager::RefreshGroundSegments(int amountOfEmptyTilesToSpawn, Callback
     Rebase();
     for (int i = 0; i < kRefillTiles; ++i) {
         _canSpawnTrackSegments = i >= amountOfEmptyTilesToSpawn;
-        SpawnNextTrackSegment(TrackLayers::Ground, true, 0, false,
-                              i == kRefillTiles - 1 ? completeRefreshCallback : nullptr);
+        SpawnNextTrackSegment(TrackLayers::Ground, true, 0, false, i == kRefillTiles - 1 ? completeRefreshCallback : nullptr);
         _distanceForPowerup += _distanceBeforePlacingPowerup;
     }
     ChangeSkyboxTint(CurrentLocation()->GetSkyboxTint(), false);
@@ -62,8 +61,7 @@ void TrackManager::RefreshBossSegments(Callback<> completeRefreshCallback, float
 }
 
 void TrackManager::RefreshAirSegments() {
-    for (int i = 0; i < kRefillTiles; ++i)
-        SpawnNextTrackSegment(TrackLayers::Air, i != 0, 0, i < kBlankTilesBeforeFlight);
+    for (int i = 0; i < kRefillTiles; ++i) SpawnNextTrackSegment(TrackLayers::Air, i != 0, 0, i < kBlankTilesBeforeFlight);
 }
 
 void TrackManager::ClearAndResetTrack(float distanceToAdd) {
@@ -86,8 +84,7 @@ void TrackManager::UnPauseAfterTrackLoaded() {
     if (_engine->CurrentState() != GameEngine::GameState::None) Time::SetScale(1);
 }
 
-void TrackManager::ForEachTileAt(TrackLayers layer, float distance,
-                                 const std::function<void(TrackSegment&, float)>& visit) {
+void TrackManager::ForEachTileAt(TrackLayers layer, float distance, const std::function<void(TrackSegment&, float)>& visit) {
     const PlacedSegments& tiles = _placedSegments[layer];
     for (size_t i = 0; i + 1 < tiles.size(); ++i) {
         if (!tiles[i]->Segment || !tiles[i + 1]->Segment) continue;
@@ -101,8 +98,7 @@ void TrackManager::ForEachTileAt(TrackLayers layer, float distance,
 
 void TrackManager::EmptyOutTileAtDistance(TrackLayers layer) {
     if (_forcedBlankSegmentAtDistance[layer] <= 0) return;
-    ForEachTileAt(layer, _forcedBlankSegmentAtDistance[layer],
-                  [](TrackSegment& tile, float) { tile.ClearObstacles(); });
+    ForEachTileAt(layer, _forcedBlankSegmentAtDistance[layer], [](TrackSegment& tile, float) { tile.ClearObstacles(); });
 }
 
 void TrackManager::EmptyOutTileAtDistance(TrackLayers layer, float distance, float distanceToClear) {
@@ -113,8 +109,7 @@ void TrackManager::EmptyOutTileAtDistance(TrackLayers layer, float distance, flo
 }
 
 void TrackManager::ClearCurrentSectionOfObstacles() {
-    for (const TrackLayers layer : kAllTrackLayers)
-        EmptyOutTileAtDistance(layer, _totalDistance + 1, kClearedAroundRunner);
+    for (const TrackLayers layer : kAllTrackLayers) EmptyOutTileAtDistance(layer, _totalDistance + 1, kClearedAroundRunner);
 }
 
 void TrackManager::Respawn(Callback<> callback) {
@@ -137,10 +132,8 @@ Routine TrackManager::RewindTrack(Callback<> callback) {
         const Ref<TrackSegment> tile = co_await CreateTile(data, TrackLayers::Ground, anchor->Position);
         const Vec3 position = ground.front()->Position - kForward * WorldLength(data.SegmentLength);
         tile->GetNode().SetLocalPosition(position);
-        ground.insert(ground.begin(), std::make_shared<PlacedSegment>(PlacedSegment{.Position = position,
-                                                                                    .Segment = tile,
-                                                                                    .SegmentLength = data.SegmentLength,
-                                                                                    .Sublocation = data.Sublocation}));
+        ground.insert(ground.begin(), std::make_shared<PlacedSegment>(PlacedSegment{
+            .Position = position, .Segment = tile, .SegmentLength = data.SegmentLength, .Sublocation = data.Sublocation}));
     }
 
     const float rewind = -ground.front()->Position.z;
@@ -173,6 +166,5 @@ void TrackManager::RemoveTilesBehind(const PlacedSegment& anchor) {
 }
 
 bool TrackManager::CarriesArmedTrigger(const PlacedSegment& placed) const {
-    return EventTrigger && EventTrigger->Armed() && placed.Segment &&
-           EventTrigger->GetNode().IsUnder(placed.Segment->GetNode());
+    return EventTrigger && EventTrigger->Armed() && placed.Segment && EventTrigger->GetNode().IsUnder(placed.Segment->GetNode());
 }

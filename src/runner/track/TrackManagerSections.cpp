@@ -78,8 +78,7 @@ void TrackManager::StopBoss() {
 void TrackManager::BossComplete() {
     TrackEventEnded();
     _distanceOfTracksOnLayer[TrackLayers::Boss] = 0;
-    _durationOfSegmentsOnLayer[TrackLayers::Boss] =
-        _totalDistance + kBossOutroSeconds * _engine->CurrentActorsRunningSpeed();
+    _durationOfSegmentsOnLayer[TrackLayers::Boss] = _totalDistance + kBossOutroSeconds * _engine->CurrentActorsRunningSpeed();
     // Only so that the closing tiles are drawn from the closing pattern.
     _currentTrackEvent = BossOutro;
     RefreshBossSegments({}, kFirstBossTileAhead);
@@ -145,8 +144,8 @@ void TrackManager::CheckForVehicleExit(const PlacedSegment& placed, TrackLayers 
     _vehicleExitTilePlaced = true;
     _distanceOfTracksOnLayer[layer] = _durationOfSegmentsOnLayer[layer];
     if (layer != TrackLayers::Ground) {
-        SetDistanceThatABlankSegementAppears(
-            TrackLayers::Ground, _totalDistance + placed.Position.z + kLandingPerRow * placed.SegmentLength);
+        SetDistanceThatABlankSegementAppears(TrackLayers::Ground,
+                                             _totalDistance + placed.Position.z + kLandingPerRow * placed.SegmentLength);
     }
 }
 

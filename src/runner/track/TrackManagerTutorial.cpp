@@ -46,8 +46,7 @@ void TrackManager::RemoveTutorialEvents(TrackTutorialEventTrigger& trigger) {
     trigger.EventTutorialFinished.RemoveOwnedBy(this);
 }
 
-void TrackManager::PauseForTutorialPrompt(TrackTutorialEventTrigger& trigger,
-                                          RunningCharacterInput::InputDirection direction) {
+void TrackManager::PauseForTutorialPrompt(TrackTutorialEventTrigger& trigger, RunningCharacterInput::InputDirection direction) {
     RemoveTutorialEvents(trigger);
     _engine->PauseAndWaitForSwipeAction(direction);
 }

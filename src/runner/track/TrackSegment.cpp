@@ -76,8 +76,7 @@ bool TrackSegment::IsPositionUnderObstacle(Vec3 position) const {
     });
 }
 
-Task<float> TrackSegment::PlaceSpeedBoostOnTrack(AssetReference speedBoost, float startDistance,
-                                                 float distanceBetweenBoosts) {
+Task<float> TrackSegment::PlaceSpeedBoostOnTrack(AssetReference speedBoost, float startDistance, float distanceBetweenBoosts) {
     const AssetPtr<Template> boost = co_await Services::Addressables()->LoadAssetFromReference<Template>(speedBoost);
     if (!boost) co_return startDistance;
 
@@ -122,8 +121,7 @@ int TrackSegment::PlacePickupsOnTrack(AssetReference basicPickup, bool animateIn
 }
 
 Routine TrackSegment::PlaceStars(AssetReference basicPickup, bool animateIn, float animationOffset) {
-    const AssetPtr<Template> original =
-        co_await Services::Addressables()->LoadAssetFromReference<Template>(basicPickup);
+    const AssetPtr<Template> original = co_await Services::Addressables()->LoadAssetFromReference<Template>(basicPickup);
     if (!original) co_return;
 
     float turn = animationOffset;
@@ -133,31 +131,24 @@ Routine TrackSegment::PlaceStars(AssetReference basicPickup, bool animateIn, flo
         if (!animateIn) return;
         const Vec3 scale = star->LocalScale();
         star->SetLocalScale({});
-        Tween::Scale(star, scale, kStarPopSeconds)
-            .Eased(Ease::OutBack)
-            .Delay(turn++ / kStarsPoppingPerSecond + kFirstStarDelay);
+        Tween::Scale(star, scale, kStarPopSeconds).Eased(Ease::OutBack).Delay(turn++ / kStarsPoppingPerSecond + kFirstStarDelay);
     });
 }
 
-void TrackSegment::PlacePowerupOnTrack(AssetReference powerupPickup, AssetPtr<Texture> powerupTexture,
-                                       bool disableOnAwake) {
+void TrackSegment::PlacePowerupOnTrack(AssetReference powerupPickup, AssetPtr<Texture> powerupTexture, bool disableOnAwake) {
     const std::vector<Vec3>& positions = PowerupPositions.empty() ? GeneratedPowerupPositions : PowerupPositions;
     if (!positions.empty()) {
-        _placedPowerupPosition =
-            positions[Services::Random()->RandomRange("PlacePowerup", 0, static_cast<int>(positions.size()))];
+        _placedPowerupPosition = positions[Services::Random()->RandomRange("PlacePowerup", 0, static_cast<int>(positions.size()))];
     }
     if (_placedPowerupPosition.y <= kGroundPowerupLimit) {
         _placedPowerupPosition.y = IsPositionUnderObstacle(_placedPowerupPosition) ? kPowerupDuck : kPowerupHover;
     }
     Log::Info("Placing powerup on {}", GetNode().Name());
-    if (!_powerupSpawn)
-        _powerupSpawn = RunTask(SpawnPowerup(std::move(powerupPickup), std::move(powerupTexture), disableOnAwake));
+    if (!_powerupSpawn) _powerupSpawn = RunTask(SpawnPowerup(std::move(powerupPickup), std::move(powerupTexture), disableOnAwake));
 }
 
-Routine TrackSegment::SpawnPowerup(AssetReference powerupPickup, AssetPtr<Texture> powerupTexture,
-                                   bool disableOnAwake) {
-    const AssetPtr<Template> original =
-        co_await Services::Addressables()->LoadAssetFromReference<Template>(powerupPickup);
+Routine TrackSegment::SpawnPowerup(AssetReference powerupPickup, AssetPtr<Texture> powerupTexture, bool disableOnAwake) {
+    const AssetPtr<Template> original = co_await Services::Addressables()->LoadAssetFromReference<Template>(powerupPickup);
     if (!original || _powerup) co_return;
     _powerup = Place(original, _placedPowerupPosition);
     _powerup->Get<PowerupPickup>()->SetCharacterPowerupTexture(powerupTexture, disableOnAwake);

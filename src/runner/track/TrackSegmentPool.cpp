@@ -24,8 +24,7 @@ void TrackSegmentPool::Setup() {
 }
 
 bool TrackSegmentPool::HasPlacement(TrackPlacement placementType) const {
-    return std::ranges::any_of(Segments,
-                               [=](const TrackSegmentData& each) { return each.TrackPlacement == placementType; });
+    return std::ranges::any_of(Segments, [=](const TrackSegmentData& each) { return each.TrackPlacement == placementType; });
 }
 
 std::vector<size_t> TrackSegmentPool::Candidates(TrackPlacement placementType, std::optional<float> lane) const {

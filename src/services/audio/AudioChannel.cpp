@@ -61,18 +61,15 @@ AudioChannel::Record AudioChannel::GetPlayingVOForSource(const Ref<AudioSource>&
     return record;
 }
 
-Pending<AudioChannel::Record> AudioChannel::Play(const std::string& clip, float volume, bool loop, float delay,
-                                                 float pitch, Callback<> onStart) {
+Pending<AudioChannel::Record> AudioChannel::Play(const std::string& clip, float volume, bool loop, float delay, float pitch, Callback<> onStart) {
     return StartTask(*this, PlayByName(clip, {volume, loop, delay, pitch, std::move(onStart)}));
 }
 
-Pending<AudioChannel::Record> AudioChannel::Play(const AssetReference& clip, float volume, bool loop, float delay,
-                                                 float pitch, Callback<> onStart) {
+Pending<AudioChannel::Record> AudioChannel::Play(const AssetReference& clip, float volume, bool loop, float delay, float pitch, Callback<> onStart) {
     return StartTask(*this, PlayByReference(clip, {volume, loop, delay, pitch, std::move(onStart)}));
 }
 
-AudioChannel::Record AudioChannel::Play(AssetPtr<AudioClip> clip, float volume, bool loop, float delay, float pitch,
-                                        Callback<> onStart) {
+AudioChannel::Record AudioChannel::Play(AssetPtr<AudioClip> clip, float volume, bool loop, float delay, float pitch, Callback<> onStart) {
     return PlayClip(std::move(clip), {volume, loop, delay, pitch, std::move(onStart)});
 }
 
@@ -80,21 +77,16 @@ Pending<AssetPtr<AudioClip>> AudioChannel::PreloadClip(const std::string& clip) 
     return Services::Addressables()->LoadAssetAsync<AudioClip>(clip);
 }
 
-Pending<AudioChannel::Record> AudioChannel::PlayFromAssetBundleAsync(std::string clip, std::string key,
-                                                                     std::string variant, float volume, bool loop,
-                                                                     float delay, float pitch, Callback<> onPlayStart) {
+Pending<AudioChannel::Record> AudioChannel::PlayFromAssetBundleAsync(std::string clip, std::string key, std::string variant, float volume, bool loop, float delay, float pitch, Callback<> onPlayStart) {
     return StartTask(*this, PlayByKeys(clip, {key, variant}, {volume, loop, delay, pitch, std::move(onPlayStart)}));
 }
 
-void AudioChannel::PlayFromAssetBundle(std::string clip, std::string key, std::string variant, float volume, bool loop,
-                                       float delay, float pitch, Callback<const Record&> callback,
-                                       Callback<> onPlayStart) {
+void AudioChannel::PlayFromAssetBundle(std::string clip, std::string key, std::string variant, float volume, bool loop, float delay, float pitch, Callback<const Record&> callback, Callback<> onPlayStart) {
     PlayFromAssetBundleAsync(clip, key, variant, volume, loop, delay, pitch, onPlayStart).Then(std::move(callback));
 }
 
 void AudioChannel::PlayOnce(const std::string& clip, float volume, bool loop, float delay, float pitch) {
-    const bool held =
-        std::ranges::any_of(_audioSources, [&](const Ref<AudioSource>& source) { return Holds(*source, clip); });
+    const bool held = std::ranges::any_of(_audioSources, [&](const Ref<AudioSource>& source) { return Holds(*source, clip); });
     if (!held) Play(clip, volume, loop, delay, pitch);
 }
 
@@ -112,8 +104,7 @@ Task<AudioChannel::Record> AudioChannel::PlayByName(std::string name, Playback p
     co_return co_await PlayByKeys(name, std::move(keys), playback);
 }
 
-Task<AudioChannel::Record> AudioChannel::PlayByKeys(std::string name, std::vector<std::string> keys,
-                                                    Playback playback) {
+Task<AudioChannel::Record> AudioChannel::PlayByKeys(std::string name, std::vector<std::string> keys, Playback playback) {
     const AssetPtr<AudioClip> clip = co_await Services::Addressables()->LoadFirstValidAssetAsync<AudioClip>(keys);
     if (!clip) Log::Warning("The sound {} did not load", name);
     const Record record = PlayClip(clip, playback);
@@ -143,8 +134,7 @@ AudioChannel::Record AudioChannel::PlayClip(AssetPtr<AudioClip> clip, Playback p
     return GetPlayingVOForSource(source);
 }
 
-Routine AudioChannel::ContinuePlayingInterruptedVO(Ref<AudioSource> source, AssetPtr<AudioClip> clip,
-                                                   Playback playback) {
+Routine AudioChannel::ContinuePlayingInterruptedVO(Ref<AudioSource> source, AssetPtr<AudioClip> clip, Playback playback) {
     co_await Until([] { return !IsGamePaused(); });
     co_await Seconds(kInterruptFade);
     PlayAudio(source, clip, playback);
@@ -187,8 +177,7 @@ Routine AudioChannel::WaitTillUnPausedForComplete(Record record) {
 
     const float duration = clip ? clip->Length() : kSilentLength;
     for (float progress = 0; progress < duration && (source->IsPlaying() || !clip);) {
-        if (!IsGamePaused() || GetNode().Name() == kHelpVoiceName)
-            progress = clip ? source->Position() : progress + Time::Delta();
+        if (!IsGamePaused() || GetNode().Name() == kHelpVoiceName) progress = clip ? source->Position() : progress + Time::Delta();
         co_await RealSeconds(kPollInterval);
     }
     // The sound is over, so the next one on this source does not cut it.
@@ -202,8 +191,7 @@ bool AudioChannel::Holds(const AudioSource& source, const std::string& clip) {
 }
 
 bool AudioChannel::IsPlaying(const std::string& sound) const {
-    return std::ranges::any_of(
-        _audioSources, [&](const Ref<AudioSource>& source) { return source->IsPlaying() && Holds(*source, sound); });
+    return std::ranges::any_of(_audioSources, [&](const Ref<AudioSource>& source) { return source->IsPlaying() && Holds(*source, sound); });
 }
 
 AudioChannel::Record AudioChannel::GetAudioForClip(const std::string& clip) const {

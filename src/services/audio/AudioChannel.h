@@ -26,20 +26,13 @@ public:
     // Playing. A negative delay starts at once, that far into the clip.
 
     /// By a name of `Sounds`.
-    Pending<Record> Play(const std::string& clip, float volume = 1, bool loop = false, float delay = 0, float pitch = 1,
-                         Callback<> onStart = {});
-    Pending<Record> Play(const AssetReference& clip, float volume = 1, bool loop = false, float delay = 0,
-                         float pitch = 1, Callback<> onStart = {});
-    Record Play(AssetPtr<AudioClip> clip, float volume = 1, bool loop = false, float delay = 0, float pitch = 1,
-                Callback<> onStart = {});
+    Pending<Record> Play(const std::string& clip, float volume = 1, bool loop = false, float delay = 0, float pitch = 1, Callback<> onStart = {});
+    Pending<Record> Play(const AssetReference& clip, float volume = 1, bool loop = false, float delay = 0, float pitch = 1, Callback<> onStart = {});
+    Record Play(AssetPtr<AudioClip> clip, float volume = 1, bool loop = false, float delay = 0, float pitch = 1, Callback<> onStart = {});
     Pending<AssetPtr<AudioClip>> PreloadClip(const std::string& clip);
     /// Plays the first of two content keys that loads, under the name `clip`.
-    Pending<Record> PlayFromAssetBundleAsync(std::string clip, std::string key, std::string variant, float volume = 1,
-                                             bool loop = false, float delay = 0, float pitch = 1,
-                                             Callback<> onPlayStart = {});
-    void PlayFromAssetBundle(std::string clip, std::string key, std::string variant, float volume = 1,
-                             bool loop = false, float delay = 0, float pitch = 1, Callback<const Record&> callback = {},
-                             Callback<> onPlayStart = {});
+    Pending<Record> PlayFromAssetBundleAsync(std::string clip, std::string key, std::string variant, float volume = 1, bool loop = false, float delay = 0, float pitch = 1, Callback<> onPlayStart = {});
+    void PlayFromAssetBundle(std::string clip, std::string key, std::string variant, float volume = 1, bool loop = false, float delay = 0, float pitch = 1, Callback<const Record&> callback = {}, Callback<> onPlayStart = {});
     /// Does nothing while any source holds that clip, even a finished one.
     void PlayOnce(const std::string& clip, float volume = 1, bool loop = false, float delay = 0, float pitch = 1);
     void PlayRandom(float volume, bool loop, float delay, const std::vector<std::string>& clip);
@@ -47,8 +40,7 @@ public:
     // The queue. A channel with several sources plays at once instead.
 
     Pending<Record> PlayQueued(const std::string& clip, float volume = 1, bool loop = false, float delay = 0);
-    Pending<Record> PlayQueuedFromAssetBundle(std::string clip, std::string assetBundle, std::string variant,
-                                              float volume = 1, bool loop = false, float delay = 0);
+    Pending<Record> PlayQueuedFromAssetBundle(std::string clip, std::string assetBundle, std::string variant, float volume = 1, bool loop = false, float delay = 0);
     void ClearQueue();
     void RemoveFromQueue(const std::string& clip);
 
@@ -64,8 +56,7 @@ public:
     // Fades, on game time.
 
     void FadeInAndPlay(const std::string& clip, float fadeTime, float volume = 1, bool loop = false, float delay = 0);
-    void FadeInAndPlay(const AssetReference& clip, float fadeTime, float volume = 1, bool loop = false,
-                       float delay = 0);
+    void FadeInAndPlay(const AssetReference& clip, float fadeTime, float volume = 1, bool loop = false, float delay = 0);
     void FadeInAndPlay(AssetPtr<AudioClip> clip, float fadeTime, float volume = 1, bool loop = false, float delay = 0);
     /// Everything on the channel; this one runs on real time.
     void FadeOutAndStop(float fadeTime, float volume = 0, float delay = 0);

@@ -140,9 +140,7 @@ void AudioChannel::SetVolume(float volume) {
 
 void AudioChannel::SetVolume(float volume, float time) {
     if (volume != 0) _lastVolume = volume;
-    Tween::To(
-        this, [this] { return GetVolume(); }, [this](float decibels) { SetDecibels(decibels); },
-        ConvertLinearToDecibels(volume), time);
+    Tween::To(this, [this] { return GetVolume(); }, [this](float decibels) { SetDecibels(decibels); }, ConvertLinearToDecibels(volume), time);
 }
 
 void AudioChannel::SetVolume(const std::string& clip, float volume) {

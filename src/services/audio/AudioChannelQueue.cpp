@@ -16,9 +16,7 @@ Pending<AudioChannel::Record> AudioChannel::PlayQueued(const std::string& clip, 
     return AmountOfSources > 1 ? Play(clip, volume, loop, delay) : Ready(Enqueue(clip, volume, loop, delay));
 }
 
-Pending<AudioChannel::Record> AudioChannel::PlayQueuedFromAssetBundle(std::string clip, std::string assetBundle,
-                                                                      std::string variant, float volume, bool loop,
-                                                                      float delay) {
+Pending<AudioChannel::Record> AudioChannel::PlayQueuedFromAssetBundle(std::string clip, std::string assetBundle, std::string variant, float volume, bool loop, float delay) {
     if (AmountOfSources > 1) return PlayFromAssetBundleAsync(clip, assetBundle, variant, volume, loop, delay);
     const Record record = Enqueue(clip, volume, loop, delay);
     record->FromAssetBundle = true;
@@ -63,11 +61,7 @@ Routine AudioChannel::UpdateAudioQueue() {
         // The source stays idle while the clip loads, which must not let a second update start it again.
         _startingQueued = true;
         const AudioVO& next = *record;
-        const Pending<Record> play =
-            next.FromAssetBundle
-                ? PlayFromAssetBundleAsync(next.ClipName, next.AssetBundle, next.Variant, next.Volume, next.Loop,
-                                           next.Delay, next.Pitch, next.OnPlayEvent)
-                : Play(next.ClipName, next.Volume, next.Loop, next.Delay, next.Pitch, next.OnPlayEvent);
+        const Pending<Record> play = next.FromAssetBundle ? PlayFromAssetBundleAsync(next.ClipName, next.AssetBundle, next.Variant, next.Volume, next.Loop, next.Delay, next.Pitch, next.OnPlayEvent) : Play(next.ClipName, next.Volume, next.Loop, next.Delay, next.Pitch, next.OnPlayEvent);
         const Record played = co_await play;
         _startingQueued = false;
 

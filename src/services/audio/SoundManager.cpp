@@ -31,8 +31,7 @@ void SoundManager::SetupAudioGroups() {
     BGChannel = CreateChannel("BG GROUP", "Master/Background Music", "bgVolume", kMusicSources);
 }
 
-Ref<AudioChannel> SoundManager::CreateChannel(const char* name, const char* groupPath, const char* volumeKey,
-                                              int sources) {
+Ref<AudioChannel> SoundManager::CreateChannel(const char* name, const char* groupPath, const char* volumeKey, int sources) {
     const Ref<AudioChannel> channel = Node::Create(name, this)->Add<AudioChannel>();
     channel->AmountOfSources = sources;
     channel->Setup(_masterAudioMixer->FindGroup(groupPath), volumeKey);

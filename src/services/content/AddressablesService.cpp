@@ -28,8 +28,7 @@ void AddressablesService::FindAllAtlases() {
     for (const CatalogueEntry& entry : Catalogue::Get().Entries()) {
         const bool isTexture = entry.Kind == "texture" || entry.Kind == "sprite";
         if (!isTexture && entry.Kind != "atlas") continue;
-        for (const std::string& bundle :
-             ResourceLocationUtils::FindAllKeysOfType(ResourceLocation::Of(entry), ResourceLocation::kBundleKind)) {
+        for (const std::string& bundle : ResourceLocationUtils::FindAllKeysOfType(ResourceLocation::Of(entry), ResourceLocation::kBundleKind)) {
             (isTexture ? bundleIdToTextureIds : bundleIdToAtlases)[bundle].insert(entry.Key);
         }
     }
@@ -44,13 +43,11 @@ std::vector<AnyAssetPtr> AddressablesService::LoadAll(const std::string& key, st
     return assets;
 }
 
-Pending<Ref<Node>> AddressablesService::InstantiateFromReference(const AssetReference& reference, Vec3 position,
-                                                                 Quat rotation, NodeRef parent) {
+Pending<Ref<Node>> AddressablesService::InstantiateFromReference(const AssetReference& reference, Vec3 position, Quat rotation, NodeRef parent) {
     return InstantiateFromReference(reference.Key, position, rotation, parent);
 }
 
-Pending<Ref<Node>> AddressablesService::InstantiateFromReference(std::string key, Vec3 position, Quat rotation,
-                                                                 NodeRef parent) {
+Pending<Ref<Node>> AddressablesService::InstantiateFromReference(std::string key, Vec3 position, Quat rotation, NodeRef parent) {
     return InstantiateAsync(std::move(key), {parent, position, rotation});
 }
 

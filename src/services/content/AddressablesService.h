@@ -61,8 +61,7 @@ public:
     }
     template <class T>
     Pending<AssetPtr<T>> LoadAssetFromReference(const AssetReference& reference) {
-        return Pending<AssetPtr<T>>::Later(
-            [reference] { return reference ? Assets::Load<T>(reference.Key) : nullptr; });
+        return Pending<AssetPtr<T>>::Later([reference] { return reference ? Assets::Load<T>(reference.Key) : nullptr; });
     }
     template <class T>
     Pending<AssetPtr<T>> LoadAssetFromReference(std::string key) {
@@ -74,8 +73,7 @@ public:
     }
 
     /// The position and rotation are in the world.
-    Pending<Ref<Node>> InstantiateFromReference(const AssetReference& reference, Vec3 position, Quat rotation,
-                                                NodeRef parent = {});
+    Pending<Ref<Node>> InstantiateFromReference(const AssetReference& reference, Vec3 position, Quat rotation, NodeRef parent = {});
     Pending<Ref<Node>> InstantiateFromReference(std::string key, Vec3 position, Quat rotation, NodeRef parent = {});
     Pending<Ref<Node>> InstantiateFromReference(const AssetReference& reference);
 
@@ -92,8 +90,7 @@ public:
     // Scenes and their atlases.
 
     SceneHandle LoadSceneAsync(std::string sceneName, SceneMode mode, Callback<float> progressCallback = {});
-    void LoadScene(std::string sceneName, SceneMode mode, Callback<float> progressCallback,
-                   Callback<Ref<Scene>> callback);
+    void LoadScene(std::string sceneName, SceneMode mode, Callback<float> progressCallback, Callback<Ref<Scene>> callback);
     /// Completes at once, with false, for a scene that this service has no record of.
     Pending<bool> UnloadSceneAsync(std::string sceneName);
     int AtlasRequestCount() const { return atlasRequestCount; }
@@ -129,11 +126,9 @@ private:
     static std::vector<AnyAssetPtr> LoadAll(const std::string& key, std::string_view typeName);
     Routine Initialise(Callback<> callback);
 
-    Task<Ref<Scene>> LoadSceneAndDependencies(std::string sceneName, SceneMode mode, Callback<float> progressCallback,
-                                              Callback<Ref<Scene>> callback);
+    Task<Ref<Scene>> LoadSceneAndDependencies(std::string sceneName, SceneMode mode, Callback<float> progressCallback, Callback<Ref<Scene>> callback);
     Task<AtlasHandles> LoadSceneDependencies(std::string sceneName);
-    Task<Ref<Scene>> LoadSceneTask(std::string sceneName, SceneMode mode, Callback<float> progressCallback,
-                                   Callback<Ref<Scene>> callback);
+    Task<Ref<Scene>> LoadSceneTask(std::string sceneName, SceneMode mode, Callback<float> progressCallback, Callback<Ref<Scene>> callback);
     Task<bool> UnloadScene(std::string sceneName);
     Routine ServeAtlasRequest(std::string atlasName, Callback<AssetPtr<SpriteAtlas>> callback);
     void AddHandle(const std::string& sceneName, SceneHandle handle);

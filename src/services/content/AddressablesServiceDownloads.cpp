@@ -71,8 +71,7 @@ void AddressablesService::HandlePADDownloadComplete(const AssetPackInfo& info) {
         case AssetPackStatus::Downloading:
         case AssetPackStatus::Transferring: return;
         case AssetPackStatus::WaitingForWifi:
-            return AssetPacks::Get().RequestToUseMobileData(
-                {this, &AddressablesService::OnRequestToUseMobileDataComplete});
+            return AssetPacks::Get().RequestToUseMobileData({this, &AddressablesService::OnRequestToUseMobileDataComplete});
         case AssetPackStatus::Completed: _padAssetDownloadedSuccessfully = RegisterAssetPack(info.Name); break;
         default:
             Log::Warning("HandlePADDownloadComplete:: status::{} {} {}", EnumName(info.Status), info.Name, info.Error);

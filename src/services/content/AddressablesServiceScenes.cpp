@@ -16,19 +16,15 @@ const char* StatusOf(const AssetPtr<SpriteAtlas>& atlas) {
 
 }  // namespace
 
-AddressablesService::SceneHandle AddressablesService::LoadSceneAsync(std::string sceneName, SceneMode mode,
-                                                                     Callback<float> progressCallback) {
+AddressablesService::SceneHandle AddressablesService::LoadSceneAsync(std::string sceneName, SceneMode mode, Callback<float> progressCallback) {
     return StartTask(*this, LoadSceneAndDependencies(std::move(sceneName), mode, std::move(progressCallback), {}));
 }
 
-void AddressablesService::LoadScene(std::string sceneName, SceneMode mode, Callback<float> progressCallback,
-                                    Callback<Ref<Scene>> callback) {
+void AddressablesService::LoadScene(std::string sceneName, SceneMode mode, Callback<float> progressCallback, Callback<Ref<Scene>> callback) {
     RunTask(LoadSceneAndDependencies(std::move(sceneName), mode, std::move(progressCallback), std::move(callback)));
 }
 
-Task<Ref<Scene>> AddressablesService::LoadSceneAndDependencies(std::string sceneName, SceneMode mode,
-                                                               Callback<float> progressCallback,
-                                                               Callback<Ref<Scene>> callback) {
+Task<Ref<Scene>> AddressablesService::LoadSceneAndDependencies(std::string sceneName, SceneMode mode, Callback<float> progressCallback, Callback<Ref<Scene>> callback) {
     Log::Info("||--- Loading Scene {} ---||", sceneName);
     AtlasHandles atlases = co_await LoadSceneDependencies(sceneName);
     const Ref<Scene> scene = co_await LoadSceneTask(sceneName, mode, progressCallback, callback);
@@ -39,8 +35,7 @@ Task<Ref<Scene>> AddressablesService::LoadSceneAndDependencies(std::string scene
 
 Task<AddressablesService::AtlasHandles> AddressablesService::LoadSceneDependencies(std::string sceneName) {
     const Locations locations = co_await GetResourceLocationAsync(sceneName);
-    std::vector<std::string> bundles =
-        ResourceLocationUtils::FindAllKeysOfType(locations, ResourceLocation::kBundleKind);
+    std::vector<std::string> bundles = ResourceLocationUtils::FindAllKeysOfType(locations, ResourceLocation::kBundleKind);
     std::ranges::reverse(bundles);
 
     AtlasHandles handles;
@@ -52,20 +47,17 @@ Task<AddressablesService::AtlasHandles> AddressablesService::LoadSceneDependenci
             if (!loadedBaseNames.insert(BaseName(atlasKey)).second) continue;
             const std::string variantKey = BaseName(atlasKey) + (useLowQuality ? oneXSuffix : twoXSuffix);
             Log::Info("Loading Atlas {}", variantKey);
-            const AssetPtr<SpriteAtlas> atlas =
-                co_await handles.emplace_back(Assets::LoadAsync<SpriteAtlas>(variantKey));
+            const AssetPtr<SpriteAtlas> atlas = co_await handles.emplace_back(Assets::LoadAsync<SpriteAtlas>(variantKey));
             Log::Info("Loaded Atlas {0} {1}", variantKey, StatusOf(atlas));
         }
     }
     co_return handles;
 }
 
-Task<Ref<Scene>> AddressablesService::LoadSceneTask(std::string sceneName, SceneMode mode,
-                                                    Callback<float> progressCallback, Callback<Ref<Scene>> callback) {
+Task<Ref<Scene>> AddressablesService::LoadSceneTask(std::string sceneName, SceneMode mode, Callback<float> progressCallback, Callback<Ref<Scene>> callback) {
     Log::Info("Loading...");
     for (const ResourceLocation& location : ResourceLocation::Find(sceneName)) {
-        for (const ResourceLocation& dependency : location.Dependencies)
-            Log::Info("dep.PrimaryKey = {}", dependency.PrimaryKey);
+        for (const ResourceLocation& dependency : location.Dependencies) Log::Info("dep.PrimaryKey = {}", dependency.PrimaryKey);
     }
     const SceneHandle handle = Scenes::LoadAsync(sceneName, mode);
     AddHandle(sceneName, handle);

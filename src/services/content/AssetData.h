@@ -56,6 +56,5 @@ public:
     virtual std::string AnalyticsName() const { return Key(); }
     virtual ::AssetType AssetType() const = 0;
 
-    PLATFORM_ASSET(AssetData, Asset,
-                   (IAPStoreID, IncludeInInventory, CharacterRelationships, VillainRelationships, UnlockedByDefault))
+    PLATFORM_ASSET(AssetData, Asset, (IAPStoreID, IncludeInInventory, CharacterRelationships, VillainRelationships, UnlockedByDefault))
 };

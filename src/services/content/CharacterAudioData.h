@@ -18,7 +18,5 @@ public:
     /// Copies the first six lists; the cheers and the vehicle's lists stay.
     void Clone(const CharacterAudioData& characterAudioData);
 
-    PLATFORM_ASSET(CharacterAudioData, Asset,
-                   (JumpSounds, LandSounds, PowerupStartedSounds, HitObjectSounds, ChangeLaneSounds, SlideSounds,
-                    CharacterCheerSounds, VehicleFlyIntro, VehicleIdle))
+    PLATFORM_ASSET(CharacterAudioData, Asset, (JumpSounds, LandSounds, PowerupStartedSounds, HitObjectSounds, ChangeLaneSounds, SlideSounds, CharacterCheerSounds, VehicleFlyIntro, VehicleIdle))
 };

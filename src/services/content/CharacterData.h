@@ -9,19 +9,8 @@ class Sprite;
 }
 
 /// Where on the photo a guest appears.
-enum class HideoutPhotobombPosition {
-    TopLeft,
-    TopCenter,
-    TopRight,
-    MiddleLeft,
-    Middle,
-    MiddleRight,
-    BottomLeft,
-    BottomCenter,
-    BottomRight
-};
-BOOST_DESCRIBE_ENUM(HideoutPhotobombPosition, TopLeft, TopCenter, TopRight, MiddleLeft, Middle, MiddleRight, BottomLeft,
-                    BottomCenter, BottomRight)
+enum class HideoutPhotobombPosition { TopLeft, TopCenter, TopRight, MiddleLeft, Middle, MiddleRight, BottomLeft, BottomCenter, BottomRight };
+BOOST_DESCRIBE_ENUM(HideoutPhotobombPosition, TopLeft, TopCenter, TopRight, MiddleLeft, Middle, MiddleRight, BottomLeft, BottomCenter, BottomRight)
 
 /// A picture of a hero leaning into the hideout's photo.
 struct HideoutPhotobombPose {
@@ -68,9 +57,5 @@ public:
     /// The hero's sounds followed by those of the language that was current at the first call.
     AssetPtr<::CharacterAudioData> GetLocalisedAudioData();
 
-    PLATFORM_ASSET(CharacterData, AssetData,
-                   (CarouselOrder, CharacterName, Character, Powerups, PowerupIcon, MenuCharacter, HideoutRoom,
-                    CharacterNameKey, BossMissionPowerupBackground, BossMissionPowerupDecoration, MissionCompleteIcon,
-                    RunCompleteIcon, TransitionSprite, PowerupLightColor, PowerupDarkColor, PowerupGlowColor,
-                    CharacterAudioData, LocalisedAudioData, HideoutPhotobombPoses))
+    PLATFORM_ASSET(CharacterData, AssetData, (CarouselOrder, CharacterName, Character, Powerups, PowerupIcon, MenuCharacter, HideoutRoom, CharacterNameKey, BossMissionPowerupBackground, BossMissionPowerupDecoration, MissionCompleteIcon, RunCompleteIcon, TransitionSprite, PowerupLightColor, PowerupDarkColor, PowerupGlowColor, CharacterAudioData, LocalisedAudioData, HideoutPhotobombPoses))
 };

@@ -68,8 +68,7 @@ Routine DownloadService::AddToInventoryQuietly(Pack pack) {
 }
 
 void DownloadService::List(const Pack& pack) {
-    if (std::ranges::count(_undownloadedPurchaes, pack.packID, &Pack::packID) == 0)
-        _undownloadedPurchaes.push_back(pack);
+    if (std::ranges::count(_undownloadedPurchaes, pack.packID, &Pack::packID) == 0) _undownloadedPurchaes.push_back(pack);
 }
 
 void DownloadService::Unlist(const Pack& pack) {
@@ -88,17 +87,14 @@ void DownloadService::ClearItemFromCache(const std::string& key) {
     Services::Addressables()->ClearDownloadedItemFromCache(key);
 }
 
-void DownloadService::DownloadShopImage(std::string storeID, std::string URL,
-                                        Callback<AssetPtr<Texture>> loadedImageCallback) {
+void DownloadService::DownloadShopImage(std::string storeID, std::string URL, Callback<AssetPtr<Texture>> loadedImageCallback) {
     Run(DownloadIcon(std::move(storeID), std::move(URL), std::move(loadedImageCallback)));
 }
 
-Routine DownloadService::DownloadIcon(std::string storeID, std::string URL,
-                                      Callback<AssetPtr<Texture>> loadedImageCallback) {
+Routine DownloadService::DownloadIcon(std::string storeID, std::string URL, Callback<AssetPtr<Texture>> loadedImageCallback) {
     const Path cached = Files::DataFolder() / "Shop" / storeID / Path(URL).filename();
     if (IsFresh(cached)) {
-        if (const AssetPtr<Texture> texture = Texture::Decode(Files::Read(cached).value_or("")))
-            co_return loadedImageCallback(texture);
+        if (const AssetPtr<Texture> texture = Texture::Decode(Files::Read(cached).value_or(""))) co_return loadedImageCallback(texture);
     }
 
     Log::Info("Loading icon from :{}", URL);

@@ -58,8 +58,7 @@ Task<bool> DownloadService::DownloadMissingItemsAsync() {
 
     for (const Pack& pack : plan.PADassetsToDownload) co_await Attempt(DownloadStorePack(pack, plan), succeeded);
     for (const std::string& name : plan.PADFastFollowAssetsToDownload) co_await DownloadFastFollowPack(name, plan);
-    for (const auto& [pack, size] : plan.assetsToDownload)
-        co_await Attempt(DownloadCataloguePack(pack, size, plan), succeeded);
+    for (const auto& [pack, size] : plan.assetsToDownload) co_await Attempt(DownloadCataloguePack(pack, size, plan), succeeded);
     Services::InventoryService()->AddAssetsToInvetory(plan.assetsToUnlock);
     co_return succeeded;
 }
@@ -117,8 +116,7 @@ Routine DownloadService::DownloadStorePack(Pack pack, DownloadPlan& plan) {
 Routine DownloadService::DownloadFastFollowPack(std::string name, DownloadPlan& plan) {
     // It may have come meanwhile, as a content pack's.
     if (!AssetPacks::Get().IsRegistered(name)) {
-        if (!co_await Services::Addressables()->DownloadPlayAssetBundle(name, false))
-            plan.downloadedAllSuccessfully = false;
+        if (!co_await Services::Addressables()->DownloadPlayAssetBundle(name, false)) plan.downloadedAllSuccessfully = false;
     }
     CountDownloaded(kAssetPackSize);
 }
@@ -150,8 +148,7 @@ void DownloadService::CountDownloaded(float size) {
 
 float DownloadService::DownloadProgress() const {
     if (_totalDownloadAmount == 0) return 0;
-    return std::clamp((Services::Addressables()->Progress() + _totalAssetsDownloaded) / _totalDownloadAmount, 0.0f,
-                      1.0f);
+    return std::clamp((Services::Addressables()->Progress() + _totalAssetsDownloaded) / _totalDownloadAmount, 0.0f, 1.0f);
 }
 
 float DownloadService::DownloadSize() const {

@@ -24,7 +24,5 @@ public:
 
     ::AssetType AssetType() const override { return ::AssetType::HideoutItem; }
 
-    PLATFORM_ASSET(HideoutItemData, AssetData,
-                   (MissionAchievedOn, MinMissionRequired, UnlockedOrder, Prefab, Sprite, Wallpaper, Flooring,
-                    HideoutItemType, CarouselPriority, InternalCarouselPriority, HighlightInCarousel))
+    PLATFORM_ASSET(HideoutItemData, AssetData, (MissionAchievedOn, MinMissionRequired, UnlockedOrder, Prefab, Sprite, Wallpaper, Flooring, HideoutItemType, CarouselPriority, InternalCarouselPriority, HighlightInCarousel))
 };

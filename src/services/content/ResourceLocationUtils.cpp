@@ -1,13 +1,11 @@
 #include "services/content/ResourceLocationUtils.h"
 
-std::vector<std::string> ResourceLocationUtils::FindAllKeysOfType(const ResourceLocation& location,
-                                                                  std::string_view kind) {
+std::vector<std::string> ResourceLocationUtils::FindAllKeysOfType(const ResourceLocation& location, std::string_view kind) {
     if (location.Kind == kind) return {location.PrimaryKey};
     return FindAllKeysOfType(location.Dependencies, kind);
 }
 
-std::vector<std::string> ResourceLocationUtils::FindAllKeysOfType(const std::vector<ResourceLocation>& locations,
-                                                                  std::string_view kind) {
+std::vector<std::string> ResourceLocationUtils::FindAllKeysOfType(const std::vector<ResourceLocation>& locations, std::string_view kind) {
     std::vector<std::string> keys;
     for (const ResourceLocation& location : locations) {
         std::ranges::move(FindAllKeysOfType(location, kind), std::back_inserter(keys));
@@ -15,8 +13,7 @@ std::vector<std::string> ResourceLocationUtils::FindAllKeysOfType(const std::vec
     return keys;
 }
 
-std::vector<ResourceLocation> ResourceLocationUtils::FindAllSpriteAtlases(
-    const std::vector<ResourceLocation>& locations) {
+std::vector<ResourceLocation> ResourceLocationUtils::FindAllSpriteAtlases(const std::vector<ResourceLocation>& locations) {
     std::vector<ResourceLocation> atlases;
     for (const ResourceLocation& location : locations) {
         if (location.Kind == "atlas") atlases.push_back(location);

@@ -9,8 +9,7 @@ namespace Brackenloft::AddressableManagement {
 class ResourceLocationUtils {
 public:
     static std::vector<std::string> FindAllKeysOfType(const ResourceLocation& location, std::string_view kind);
-    static std::vector<std::string> FindAllKeysOfType(const std::vector<ResourceLocation>& locations,
-                                                      std::string_view kind);
+    static std::vector<std::string> FindAllKeysOfType(const std::vector<ResourceLocation>& locations, std::string_view kind);
     static std::vector<ResourceLocation> FindAllSpriteAtlases(const std::vector<ResourceLocation>& locations);
     static void PrintResourcesRecursive(const ResourceLocation& location);
 };

@@ -24,7 +24,5 @@ public:
 
     ::AssetType AssetType() const override { return ::AssetType::Vehicle; }
 
-    PLATFORM_ASSET(VehicleData, AssetData,
-                   (LinkedToCharacter, Vehicle, VehiclePickup, TransitionIntro, TransitionOutro, VehicleCameraDistance,
-                    VehicleCameraHeightOffset, TrackLayer, VehicleAudio, VehicleNameKey))
+    PLATFORM_ASSET(VehicleData, AssetData, (LinkedToCharacter, Vehicle, VehiclePickup, TransitionIntro, TransitionOutro, VehicleCameraDistance, VehicleCameraHeightOffset, TrackLayer, VehicleAudio, VehicleNameKey))
 };

@@ -7,11 +7,9 @@ class BK_AndroidNative {
 public:
     using Text = const std::string&;
 
-    static void ShowNativePopup(Text callbackGameObject, Text callbackHandler, Text title, Text message, Text yes,
-                                Text no);
+    static void ShowNativePopup(Text callbackGameObject, Text callbackHandler, Text title, Text message, Text yes, Text no);
     static void ShowNativePopup(Text callbackGameObject, Text callbackHandler, Text title, Text message, Text ok);
-    static void CopyFileToDownloads(Text callbackGameObject, Text callbackHandler, Text pathToFileWithExtension,
-                                    Text fileNameWithExtension);
+    static void CopyFileToDownloads(Text callbackGameObject, Text callbackHandler, Text pathToFileWithExtension, Text fileNameWithExtension);
     static void SaveImage(Text pathToFileWithExtension);
     static void SaveVideo(Text pathToFileWithExtension);
     static void SendToPrinter(Text pathToFileWithExtension);

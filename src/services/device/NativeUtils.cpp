@@ -52,15 +52,12 @@ void NativeUtils::Remember(Callback<> completeCallback, Callback<> failCallback)
     _failCallback = std::move(failCallback);
 }
 
-void NativeUtils::ShowNativePopup(Text title, Text body, Text ok, Text cancel, Callback<> completeCallback,
-                                  Callback<> failCallback) {
+void NativeUtils::ShowNativePopup(Text title, Text body, Text ok, Text cancel, Callback<> completeCallback, Callback<> failCallback) {
     Remember(completeCallback, failCallback);
-    BK_AndroidNative::ShowNativePopup(GetNode().Name(), kPopupHandler, Translate(title), Translate(body), Translate(ok),
-                                      Translate(cancel));
+    BK_AndroidNative::ShowNativePopup(GetNode().Name(), kPopupHandler, Translate(title), Translate(body), Translate(ok), Translate(cancel));
 }
 
-void NativeUtils::ShowNativePopup(Text body, Text ok, Text cancel, Callback<> completeCallback,
-                                  Callback<> failCallback) {
+void NativeUtils::ShowNativePopup(Text body, Text ok, Text cancel, Callback<> completeCallback, Callback<> failCallback) {
     ShowNativePopup("", body, ok, cancel, completeCallback, failCallback);
 }
 
@@ -71,18 +68,15 @@ void NativeUtils::ShowNativePopup(Text body, Text ok, Callback<> completeCallbac
 
 void NativeUtils::SavePDF(Text path, Text fileNameWithExtension, Callback<> completeCallback, Callback<> failCallback) {
     Remember(completeCallback, failCallback);
-    BK_AndroidNative::CopyFileToDownloads(GetNode().Name(), kPdfHandler, path + "/" + fileNameWithExtension,
-                                          fileNameWithExtension);
+    BK_AndroidNative::CopyFileToDownloads(GetNode().Name(), kPdfHandler, path + "/" + fileNameWithExtension, fileNameWithExtension);
 }
 
-void NativeUtils::SaveToCameraRoll(Bytes byteArray, Text fileName, Text, Callback<> completeCallback,
-                                   Callback<> failCallback) {
+void NativeUtils::SaveToCameraRoll(Bytes byteArray, Text fileName, Text, Callback<> completeCallback, Callback<> failCallback) {
     Remember(completeCallback, failCallback);
     if (byteArray) Files::Write(fileName, *byteArray);
 }
 
-void NativeUtils::SaveToCameraRoll(Bytes byteArray, Text fileName, Text mimeType, Text, Callback<> completeCallback,
-                                   Callback<> failCallback) {
+void NativeUtils::SaveToCameraRoll(Bytes byteArray, Text fileName, Text mimeType, Text, Callback<> completeCallback, Callback<> failCallback) {
     SaveToCameraRoll(byteArray, fileName, mimeType, completeCallback, failCallback);
 }
 

@@ -24,20 +24,16 @@ public:
     void RequestCameraRollAccess();
 
     // The texts are copy keys.
-    void ShowNativePopup(Text title, Text body, Text ok, Text cancel, Callback<> completeCallback,
-                         Callback<> failCallback);
+    void ShowNativePopup(Text title, Text body, Text ok, Text cancel, Callback<> completeCallback, Callback<> failCallback);
     void ShowNativePopup(Text body, Text ok, Text cancel, Callback<> completeCallback, Callback<> failCallback);
     void ShowNativePopup(Text body, Text ok, Callback<> completeCallback);
 
     void SavePDF(Text path, Text fileNameWithExtension, Callback<> completeCallback, Callback<> failCallback);
     // These keep the callbacks for an answer through `HandleNativeCallback`, but ask for none.
-    void SaveToCameraRoll(Bytes byteArray, Text fileName, Text mimeType, Callback<> completeCallback,
-                          Callback<> failCallback);
-    void SaveToCameraRoll(Bytes byteArray, Text fileName, Text mimeType, Text albumName, Callback<> completeCallback,
-                          Callback<> failCallback);
+    void SaveToCameraRoll(Bytes byteArray, Text fileName, Text mimeType, Callback<> completeCallback, Callback<> failCallback);
+    void SaveToCameraRoll(Bytes byteArray, Text fileName, Text mimeType, Text albumName, Callback<> completeCallback, Callback<> failCallback);
     void SaveExistingToCameraRoll(Text fileName, Text mimeType, Callback<> completeCallback, Callback<> failCallback);
-    void SaveExistingToCameraRoll(Text fileName, Text mimeType, Text albumName, Callback<> completeCallback,
-                                  Callback<> failCallback);
+    void SaveExistingToCameraRoll(Text fileName, Text mimeType, Text albumName, Callback<> completeCallback, Callback<> failCallback);
 
     void ShowLoadingSpinner();
     void HideLoadingSpinner();

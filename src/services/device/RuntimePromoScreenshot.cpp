@@ -7,8 +7,7 @@
 Routine RuntimePromoScreenshot::TakeShots(int size) {
     _takingScreenshot = true;
     co_await NextFrame();
-    const Path folder =
-        Files::ProgramFolder() / ("Screenshots_" + StringExtension::Replace(Device::kProductName, " ", ""));
+    const Path folder = Files::ProgramFolder() / ("Screenshots_" + StringExtension::Replace(Device::kProductName, " ", ""));
     const std::string name = Calendar::FormatLocal(Calendar::Now(), "%m-%d-%y_%I-%M-%S") + ".png";
     Files::Write(folder / name, Graphics::CaptureScreen(size).EncodePng());
     co_await NextFrame();

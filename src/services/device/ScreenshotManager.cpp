@@ -15,8 +15,7 @@ void ScreenshotManager::TakePhotoAndSaveToCameraRoll(Callback<> screenshotTaken,
     Run(TakePhoto());
 }
 
-void ScreenshotManager::TakePhotoAndSaveToCameraRoll(AssetPtr<Material> matToBlit, Callback<> screenshotTaken,
-                                                     Callback<> failedToTakeScreenshot) {
+void ScreenshotManager::TakePhotoAndSaveToCameraRoll(AssetPtr<Material> matToBlit, Callback<> screenshotTaken, Callback<> failedToTakeScreenshot) {
     BeginPhoto(screenshotTaken, failedToTakeScreenshot);
     Run(TakePhotoAndBlit(std::move(matToBlit)));
 }
@@ -76,8 +75,7 @@ void ScreenshotManager::TakeApplicationScreenshotAndSaveToCameraRoll() {
 Routine ScreenshotManager::TakeApplicationScreenshot() {
     co_await EndOfFrame();
     if (!CaptureMainCamera()) co_return;
-    Files::Write(Files::DataFolder() / fmt::format("{}X{}.jpg", Screen::Width(), Screen::Height()),
-                 _tex->ReadPixels().EncodeJpeg());
+    Files::Write(Files::DataFolder() / fmt::format("{}X{}.jpg", Screen::Width(), Screen::Height()), _tex->ReadPixels().EncodeJpeg());
 }
 
 void ScreenshotManager::TakeScreenshotWithName(std::string name) {

@@ -22,8 +22,7 @@ public:
 
     void TakePhotoAndSaveToCameraRoll(Callback<> screenshotTaken, Callback<> failedToTakeScreenshot);
     /// Draws a material over the picture first.
-    void TakePhotoAndSaveToCameraRoll(AssetPtr<Material> matToBlit, Callback<> screenshotTaken,
-                                      Callback<> failedToTakeScreenshot);
+    void TakePhotoAndSaveToCameraRoll(AssetPtr<Material> matToBlit, Callback<> screenshotTaken, Callback<> failedToTakeScreenshot);
     void HandleSavedToCameraRoll(std::string_view completed);
 
     // These two write a JPEG file into the data folder.

@@ -47,8 +47,7 @@ private:
     Ref<LumoSaveData> _gameSaveData;
     std::string _sessionID;
 
-    PLATFORM_COMPONENT(GameData, AbstractService,
-                       (LockedShadowColor, SelectedCharacter, ForceLocation, LocationToForce, ForceBossMission))
+    PLATFORM_COMPONENT(GameData, AbstractService, (LockedShadowColor, SelectedCharacter, ForceLocation, LocationToForce, ForceBossMission))
 };
 
 }  // namespace Brackenloft::Save

@@ -20,8 +20,7 @@ void GameSave::CreateMasterJSONFile() {
     _masterProfile = SaveFile::Read<::MasterProfile>(GetMasterProfilePath());
     if (!_masterProfile) _masterProfile = std::make_shared<::MasterProfile>();
     _masterProfile->Profiles.clear();
-    for (int slot = 0; slot < MAX_PROFILES; ++slot)
-        _masterProfile->Profiles.push_back({slot, LoadProfileFromDisk(slot)});
+    for (int slot = 0; slot < MAX_PROFILES; ++slot) _masterProfile->Profiles.push_back({slot, LoadProfileFromDisk(slot)});
     SetActiveProfile(0, false);
     _profileChosen = false;
     SaveMasterProfile();

@@ -23,6 +23,5 @@ struct MasterProfile {
     /// Set once the first-open event has been sent.
     bool FirstRun = false;
 
-    PLATFORM_RECORD(MasterProfile, (CreatedProfiles, Profiles, LastUsedProfile, MusicMuted, SFXMuted, SelectedLanguage,
-                                    VersionNumberStartedWith, FirstRun))
+    PLATFORM_RECORD(MasterProfile, (CreatedProfiles, Profiles, LastUsedProfile, MusicMuted, SFXMuted, SelectedLanguage, VersionNumberStartedWith, FirstRun))
 };

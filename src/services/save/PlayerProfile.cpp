@@ -30,8 +30,7 @@ void PlayerProfile::SerializeSaveData(const Path& profileFolder) const {
 
 void PlayerProfile::DeserializeSaveData(const Path& profileFolder) {
     Log::Info("Deserializing data");
-    ForEachRecord(*this, profileFolder,
-                  []<class T>(std::shared_ptr<T>& record, const Path& file) { record = SaveFile::Read<T>(file); });
+    ForEachRecord(*this, profileFolder, []<class T>(std::shared_ptr<T>& record, const Path& file) { record = SaveFile::Read<T>(file); });
 }
 
 bool PlayerProfile::HasSaveData(const Path& profileFolder) {

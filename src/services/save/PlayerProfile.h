@@ -37,6 +37,5 @@ struct PlayerProfile {
     /// Whether any of the record files in that folder is worth keeping.
     static bool HasSaveData(const Path& profileFolder);
 
-    PLATFORM_RECORD(PlayerProfile,
-                    (ProfileID, Created, ProfileAvatarPath, Name, ExampleData, TutorialStep, VersionNumberCreatedWith))
+    PLATFORM_RECORD(PlayerProfile, (ProfileID, Created, ProfileAvatarPath, Name, ExampleData, TutorialStep, VersionNumberCreatedWith))
 };

@@ -48,8 +48,7 @@ bool ReviewService::IsPromptDue() const {
 
 void ReviewService::SavePreferences() const {
     Preferences::SetInt(kCountKey, _reviewPromptCount);
-    Preferences::SetString(kTimeKey,
-                           _timeSinceLastPrompt ? Calendar::FormatLocal(*_timeSinceLastPrompt, kTimeFormat) : "");
+    Preferences::SetString(kTimeKey, _timeSinceLastPrompt ? Calendar::FormatLocal(*_timeSinceLastPrompt, kTimeFormat) : "");
     Preferences::Save();
 }
 

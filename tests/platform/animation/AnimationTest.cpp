@@ -91,8 +91,7 @@ TEST_F(AnimationTest, BadTracksAndStatesAreReported) {
     Make(R"({"Animator": {"Controller": {"States": {"Idle": {"Next": "Nowhere",
         "Clip": {"Tracks": {".": {"postion": 1, "MessageLog.Hue": 1, "scale": {"soon": 1}}}}}}}}})");
     Pass(0.2f);
-    for (const char* word : {"Nowhere", "postion", "Hue", "scale"})
-        EXPECT_NE(errors.Text.find(word), std::string::npos);
+    for (const char* word : {"Nowhere", "postion", "Hue", "scale"}) EXPECT_NE(errors.Text.find(word), std::string::npos);
 }
 
 struct SequenceTest : AnimationTest {

@@ -75,11 +75,10 @@ protected:
     std::unique_ptr<Window> _window = Window::Open({"Test", kSide, kSide, true});
     Runtime _runtime;
     Ref<Camera> _camera;
-    AssetPtr<Mesh> _square = MakeAsset<Mesh>(std::vector<MeshVertex>{{{-0.4f, -0.4f, 0}, -kForward, {}},
-                                                                     {{-0.4f, 0.4f, 0}, -kForward, {}},
-                                                                     {{0.4f, 0.4f, 0}, -kForward, {}},
-                                                                     {{0.4f, -0.4f, 0}, -kForward, {}}},
-                                             std::vector<uint32_t>{0, 1, 2, 0, 2, 3});
+    AssetPtr<Mesh> _square = MakeAsset<Mesh>(
+        std::vector<MeshVertex>{{{-0.4f, -0.4f, 0}, -kForward, {}}, {{-0.4f, 0.4f, 0}, -kForward, {}},
+                                {{0.4f, 0.4f, 0}, -kForward, {}}, {{0.4f, -0.4f, 0}, -kForward, {}}},
+        std::vector<uint32_t>{0, 1, 2, 0, 2, 3});
 };
 
 TEST_F(Render, SortingOrderBeatsDistanceAndSolidMeshesHideWhatIsBehind) {

@@ -24,8 +24,9 @@ struct TweenTest : testing::Test {
 
 TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndTheLaterOfTwoWins) {
     Tween::LocalMoveX(node, -50, 5);
-    const Tween later =
-        Tween::LocalMoveX(node, 10, 1).Delay(0.45f).OnStart(node, [this] { node->SetLocalPosition({2, 0, 0}); });
+    const Tween later = Tween::LocalMoveX(node, 10, 1).Delay(0.45f).OnStart(node, [this] {
+        node->SetLocalPosition({2, 0, 0});
+    });
     node->SetActive(false);
     Pass(0.9f);
     EXPECT_NEAR(X(), 2 + 8 * Evaluate(Ease::OutQuad, 0.45f), 1e-3f);

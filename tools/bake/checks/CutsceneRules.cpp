@@ -43,8 +43,7 @@ void CheckBosses(const Inspection& content) {
         if (!RequireSignals(content, boss->Key(), boss->OutroAnimation, outro)) continue;
         const std::vector<Cue>& signals = boss->OutroAnimation->Signals.All;
         if (signals.back().Time - signals.end()[-2].Time <= kLongestOutroTail) continue;
-        content.Report(boss->OutroAnimation->AssetName(), "Signals",
-                       "the outro ends too long after the boss is dismissed");
+        content.Report(boss->OutroAnimation->AssetName(), "Signals", "the outro ends too long after the boss is dismissed");
     }
 }
 
@@ -62,8 +61,7 @@ void CheckVehicles(const Inspection& content) {
 
 void CheckTransitions(const Inspection& content) {
     content.ForEachComponent<TransitionManager>([&](const std::string& key, const TransitionManager& rig) {
-        RequireSignals(content, key, rig.MissionCompleteTimeline,
-                       {rig.SignalStarted, rig.SignalEnded, rig.SignalFinished});
+        RequireSignals(content, key, rig.MissionCompleteTimeline, {rig.SignalStarted, rig.SignalEnded, rig.SignalFinished});
         const Names optional{rig.GenericSignalPlaySFX, rig.GenericSignalFinished};
         for (const AssetPtr<LocationData>& location : content.Records<LocationData>()) {
             RequireSignals(content, location->Key(), location->TransitionTimeline,
@@ -71,8 +69,7 @@ void CheckTransitions(const Inspection& content) {
         }
         for (const AssetPtr<SuperPower>& power : content.Records<SuperPower>()) {
             if (!power->SuperPowerTransitionTimeline) continue;
-            RequireSignals(content, power->AssetName(), power->SuperPowerTransitionTimeline, {rig.GenericSignalEnded},
-                           optional);
+            RequireSignals(content, power->AssetName(), power->SuperPowerTransitionTimeline, {rig.GenericSignalEnded}, optional);
         }
     });
 }

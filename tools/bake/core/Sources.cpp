@@ -8,8 +8,7 @@
 namespace bake {
 namespace {
 
-const std::set<std::string> kMentionable = {"model.yaml", "picture.yaml", "texture.svg", "base.svg",
-                                            "kit.yaml",   "tile.yaml",    "csv"};
+const std::set<std::string> kMentionable = {"model.yaml", "picture.yaml", "texture.svg", "base.svg", "kit.yaml", "tile.yaml", "csv"};
 
 bool IsKeyCharacter(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '/';

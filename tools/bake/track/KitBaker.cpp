@@ -46,8 +46,7 @@ private:
         record["type"] = "LocationData";
         record["DefaultPool"] = Pools(location["DefaultPool"]);
         record["SubLocationsPool"] = record["TutorialSegments"] = Json::array();
-        for (const Value& pools : location["SubLocationsPool"].Items())
-            record["SubLocationsPool"].push_back(Pools(pools));
+        for (const Value& pools : location["SubLocationsPool"].Items()) record["SubLocationsPool"].push_back(Pools(pools));
         for (const Value& lesson : location["TutorialSegments"].Items()) {
             const Json segments = Segments(TileSet::Named(lesson, _sources), SceneryOf(location["DefaultPool"]));
             record["TutorialSegments"].push_back({{"Segments", segments}});
@@ -55,9 +54,7 @@ private:
         _output.AddAsset("record", _key + "LocationData", "json", record.dump())["type"] = "LocationData";
     }
 
-    const Value& SceneryOf(const Value& pools) const {
-        return _kit["scenery"].Required(pools.Required("scenery").Text());
-    }
+    const Value& SceneryOf(const Value& pools) const { return _kit["scenery"].Required(pools.Required("scenery").Text()); }
 
     /// Turns each list of tile sets into one pool for each layer and type.
     Json Pools(const Value& authored) {
@@ -69,8 +66,7 @@ private:
             for (const Value& key : list.Items()) {
                 const TileSet set = TileSet::Named(key, _sources);
                 const std::string id = _key + SceneryOf(authored).Name() + list.Name() + set.layer + set.type;
-                Json& pool = pools.try_emplace(id, Json{{"RandomID", id}, {"type", set.type}, {"layer", set.layer}})
-                                 .first->second;
+                Json& pool = pools.try_emplace(id, Json{{"RandomID", id}, {"type", set.type}, {"layer", set.layer}}).first->second;
                 for (const Json& segment : Segments(set, SceneryOf(authored))) pool["Segments"].push_back(segment);
             }
             result[list.Name()] = Json::array();
@@ -89,9 +85,7 @@ private:
                 if (dressed) AddScenery(tile, scenery, layout.placement);
                 _output.AddAsset("template", key, "json", tile.dump());
             }
-            segments.push_back({{"Layer", set.layer},
-                                {"TrackPlacement", layout.placement},
-                                {"TrackSegment", key},
+            segments.push_back({{"Layer", set.layer}, {"TrackPlacement", layout.placement}, {"TrackSegment", key},
                                 {"SegmentLength", kRows}});
         }
         return segments;

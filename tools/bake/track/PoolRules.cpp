@@ -31,8 +31,8 @@ const std::vector<Need> kDefaultNeeds = {
 };
 
 const std::vector<Need> kSubLocationNeeds = {
-    {"BlankSegments", "Ground", "Character", "Normal"},  {"EasySegments", "Ground", "Character", "Start"},
-    {"EasySegments", "Ground", "Character", "Normal"},   {"EasySegments", "Ground", "Character", "End"},
+    {"BlankSegments", "Ground", "Character", "Normal"}, {"EasySegments", "Ground", "Character", "Start"},
+    {"EasySegments", "Ground", "Character", "Normal"},  {"EasySegments", "Ground", "Character", "End"},
     {"MediumSegments", "Ground", "Character", "Normal"}, {"HardSegments", "Ground", "Character", "Normal"},
 };
 
@@ -47,8 +47,7 @@ bool Meets(const Value& pools, const Need& need, const Sources& sources) {
 void Require(const Value& pools, const std::vector<Need>& needs, const Sources& sources) {
     for (const Need& need : needs) {
         if (Meets(pools, need, sources)) continue;
-        pools.Fail(need.list + " lacks a " + need.placement + " tile of layer " + need.layer + " and type " +
-                   need.type);
+        pools.Fail(need.list + " lacks a " + need.placement + " tile of layer " + need.layer + " and type " + need.type);
     }
 }
 
@@ -65,8 +64,7 @@ void CheckLesson(const Value& key, const Sources& sources) {
             lane = std::clamp(lane + has('>') - has('<'), 0, kLanes - 1);
             charged |= row[lane] == 'P';
             if (row[lane] == 'W') key.Fail(layout.name + ": the prompts lead into a wall");
-            if (has('!') && !charged)
-                key.Fail(layout.name + ": no power-up lies in the runner's way before its prompt");
+            if (has('!') && !charged) key.Fail(layout.name + ": no power-up lies in the runner's way before its prompt");
         }
     }
 }
@@ -82,8 +80,7 @@ void CheckPools(const Value& location, const Sources& sources) {
             pools[list].Fail("only a sub-location may have Start and End tiles for a runner");
         }
     }
-    for (const Value& subLocation : location["SubLocationsPool"].Items())
-        Require(subLocation, kSubLocationNeeds, sources);
+    for (const Value& subLocation : location["SubLocationsPool"].Items()) Require(subLocation, kSubLocationNeeds, sources);
     for (const Value& lesson : location["TutorialSegments"].Items()) CheckLesson(lesson, sources);
 }
 

@@ -38,8 +38,7 @@ float YawOf(const Value& facing, float side, RandomStream& random) {
     return way == "road" ? -90 * side : way == "runner" ? 180 : random.Range(0.0f, 360.0f);
 }
 
-void ScatterRow(const Value& row, float side, Palette palette, RandomStream& random, ModelBuilder& builder,
-                Mesh& mesh) {
+void ScatterRow(const Value& row, float side, Palette palette, RandomStream& random, ModelBuilder& builder, Mesh& mesh) {
     const float every = std::max(row.Required("every").Number(), kLeastSpacing);
     const glm::vec2 jitter = ReadVec2(row["jitter"]), scale = ReadVec2(row["scale"], glm::vec2(1));
     Picker models(row.Required("pick")), schemes(row["colors"]);

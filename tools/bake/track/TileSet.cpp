@@ -56,8 +56,7 @@ std::vector<Layout> ReadPicture(const Value& picture) {
     for (std::string line; std::getline(lines, line);) {
         const std::vector<std::string> words = SplitWords(line);
         if (layouts.empty()) layouts.resize(words.size());
-        if (words.size() != layouts.size())
-            picture.Fail("'" + line + "' has another number of tiles than the first line");
+        if (words.size() != layouts.size()) picture.Fail("'" + line + "' has another number of tiles than the first line");
         for (size_t i = 0; i < words.size(); ++i) {
             if (words[i].size() != kLanes || words[i].find_first_not_of(kCells) != std::string::npos) {
                 picture.Fail("'" + words[i] + "' is not three of " + std::string(kCells));

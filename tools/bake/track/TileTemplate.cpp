@@ -61,11 +61,8 @@ Json MakeObstacle(const std::string& kind, glm::vec3 at, const ObstacleDresser& 
 Json MakePrompt(const Json& fields, int row) {
     Json collider = BoxCollider({0, kFlightHeight, 0}, {5 * kCellSize, 3 * kFlightHeight, kCellSize});
     collider["IsTrigger"] = true;
-    return {{"name", "Prompt"},
-            {"layer", "TrackTrigger"},
-            {"position", ToJson(CenterOf(row, 1))},
-            {"BoxCollider", collider},
-            {"TrackTutorialEventTrigger", fields}};
+    return {{"name", "Prompt"},        {"layer", "TrackTrigger"}, {"position", ToJson(CenterOf(row, 1))},
+            {"BoxCollider", collider}, {"TrackTutorialEventTrigger", fields}};
 }
 
 std::vector<glm::vec3> StarsOf(char cell, glm::vec3 floor) {
@@ -115,9 +112,8 @@ Json MakeTile(const TileSet& set, const Layout& layout, const ObstacleDresser& d
 
     Json children = Json::array(), obstacles = Json::array();
     if (set.layer == "Ground") {
-        children.push_back(
-            {{"name", "Floor"},
-             {"BoxCollider", BoxCollider({0, -0.5f, kTileLength / 2}, {4 * kCellSize, 1, kTileLength})}});
+        children.push_back({{"name", "Floor"},
+                            {"BoxCollider", BoxCollider({0, -0.5f, kTileLength / 2}, {4 * kCellSize, 1, kTileLength})}});
     }
     for (int row = 0; row < kRows; ++row) {
         for (int lane = 0; lane < kLanes; ++lane) {

@@ -34,8 +34,7 @@ void FloatAttribute(GLuint attribute, int parts, size_t offset) {
 template <class Vertex>
 void ByteAttribute(GLuint attribute, size_t offset) {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(attribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
 }
 
 }  // namespace platform

@@ -12,9 +12,7 @@ namespace {
 /// The sun stands above the viewer's left shoulder, whichever way the camera is turned.
 const Vec3 kToSun = glm::normalize(Vec3(-0.42f, 0.74f, -0.52f));
 
-bool IsMirrored(const Mat4& transform) {
-    return glm::determinant(glm::mat3(transform)) < 0;
-}
+bool IsMirrored(const Mat4& transform) { return glm::determinant(glm::mat3(transform)) < 0; }
 
 bool DrawTogether(const MeshDraw& a, const MeshDraw& b) {
     return a.Shape == b.Shape && a.Look == b.Look && a.Backdrop == b.Backdrop &&
@@ -81,8 +79,7 @@ void Painter::Upload() {
         for (const RenderQueue::Item& item : items) {
             if (!item.Solid.Shape) continue;
             const Mat4& matrix = item.Solid.Transform;
-            _instances.push_back(
-                {{glm::row(matrix, 0), glm::row(matrix, 1), glm::row(matrix, 2)}, item.Solid.Tint.ToVec4()});
+            _instances.push_back({{glm::row(matrix, 0), glm::row(matrix, 1), glm::row(matrix, 2)}, item.Solid.Tint.ToVec4()});
         }
     }
     if (!_instanceBuffer) _instanceBuffer = GpuObject(GpuObject::Kind::Buffer);
@@ -100,8 +97,7 @@ void Painter::PaintItems(std::span<const RenderQueue::Item> items, size_t& insta
             PaintMeshes(item.Solid, instance, count, blended);
             instance += count;
         }
-        for (size_t batch = item.FirstBatch; batch < item.EndBatch; ++batch)
-            QueueBatch(_queue.Shapes().Batches()[batch]);
+        for (size_t batch = item.FirstBatch; batch < item.EndBatch; ++batch) QueueBatch(_queue.Shapes().Batches()[batch]);
         i += count;
     }
     FlushBatch();
@@ -126,9 +122,7 @@ void Painter::Cover(const Material& material) {
     if (opacity > 0) PaintCover(material.ShownTexture(), material.Tint.WithAlpha(hides).ToVec4() * opacity);
 }
 
-void Painter::Cover(Texture& picture) {
-    PaintCover(&picture, Vec4(1));
-}
+void Painter::Cover(Texture& picture) { PaintCover(&picture, Vec4(1)); }
 
 void Painter::PaintCover(Texture* picture, Vec4 tint) {
     Use(ProgramKind::Cover, false).Set("uTint", tint);
@@ -156,9 +150,7 @@ Program& Painter::Use(ProgramKind kind, bool inWorld) {
     return program;
 }
 
-void Painter::BindTexture(Texture* texture) {
-    glBindTexture(GL_TEXTURE_2D, (texture ? texture : &_white)->Upload());
-}
+void Painter::BindTexture(Texture* texture) { glBindTexture(GL_TEXTURE_2D, (texture ? texture : &_white)->Upload()); }
 
 void Painter::Count(int triangles) {
     ++Stats.DrawCalls;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/render/Graphics.h"
-#include "platform/render/Material.h"
 #include "platform/render/RenderQueue.h"
+#include "platform/render/Material.h"
 #include "platform/render/gl/Program.h"
 
 namespace platform {

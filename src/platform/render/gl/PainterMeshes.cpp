@@ -9,9 +9,7 @@ namespace {
 /// Anything larger is scenery, whose walls and floors would turn pale under a rim light.
 constexpr float kLargestRimmedSize = 7;
 
-void Switch(GLenum feature, bool on) {
-    on ? glEnable(feature) : glDisable(feature);
-}
+void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
 }  // namespace
 
@@ -26,8 +24,7 @@ void Painter::PaintMeshes(const MeshDraw& draw, size_t firstInstance, size_t cou
     draw.Shape->Bind();
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer.Name());
     for (GLuint vector = 0; vector < sizeof(Instance) / sizeof(Vec4); ++vector) {
-        FloatAttribute<Instance>(kFirstInstanceVector + vector, 4,
-                                 firstInstance * sizeof(Instance) + vector * sizeof(Vec4));
+        FloatAttribute<Instance>(kFirstInstanceVector + vector, 4, firstInstance * sizeof(Instance) + vector * sizeof(Vec4));
         glVertexAttribDivisor(kFirstInstanceVector + vector, 1);
     }
     glDrawElementsInstanced(GL_TRIANGLES, draw.Shape->TriangleCount() * 3, GL_UNSIGNED_INT, nullptr, count);
@@ -45,15 +42,11 @@ void Painter::UseMaterial(const MeshDraw& draw, const Material& material) {
     const bool rimmed = !unlit && !face && glm::length(draw.Shape->LocalBounds().Size()) < kLargestRimmedSize;
     const BlendMode blend = material.EffectiveBlend();
 
-    Program& program = Use(face      ? ProgramKind::Face
-                           : texture ? ProgramKind::ToonTextured
-                                     : ProgramKind::Toon,
-                           !draw.Backdrop);
+    Program& program = Use(face ? ProgramKind::Face : texture ? ProgramKind::ToonTextured : ProgramKind::Toon, !draw.Backdrop);
     program.Set("uLight", _light);
     program.Set("uTint", (material.Tint * (draw.Backdrop ? _skyTint : _objectTint)).ToVec4());
     program.Set("uSurface", Vec4(unlit, blend != BlendMode::Opaque, face || material.HidesVertexColors(), rimmed));
-    program.Set("uEffects",
-                Vec4(material.PowerGlow ? value("_PowerupBlend").x : 0, value("_IsLocked").x, material.Tiling));
+    program.Set("uEffects", Vec4(material.PowerGlow ? value("_PowerupBlend").x : 0, value("_IsLocked").x, material.Tiling));
     program.Set("uFog", _fogColor.WithAlpha(blend == BlendMode::Additive ? 0 : 1).ToVec4());
     if (face) {
         // Until something picks a mouth it is the resting one, half way down the sheet.

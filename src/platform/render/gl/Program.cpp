@@ -52,12 +52,8 @@ int Program::LocationOf(const char* name) {
     return entry->second;
 }
 
-void Program::Set(const char* name, Vec4 value) {
-    glUniform4fv(LocationOf(name), 1, &value.x);
-}
+void Program::Set(const char* name, Vec4 value) { glUniform4fv(LocationOf(name), 1, &value.x); }
 
-void Program::Set(const char* name, const Mat4& value) {
-    glUniformMatrix4fv(LocationOf(name), 1, GL_FALSE, &value[0].x);
-}
+void Program::Set(const char* name, const Mat4& value) { glUniformMatrix4fv(LocationOf(name), 1, GL_FALSE, &value[0].x); }
 
 }  // namespace platform

@@ -47,6 +47,5 @@ void PowerupPickup::ShowChildren(bool show) {
 
 void PowerupPickup::CollectedPickup() {
     ReportToMission();
-    Services::ProfileStatsService()->GameStats().TotalPowerupsCollected.UpdateStat(Services::Data()->SelectedCharacter,
-                                                                                   1);
+    Services::ProfileStatsService()->GameStats().TotalPowerupsCollected.UpdateStat(Services::Data()->SelectedCharacter, 1);
 }

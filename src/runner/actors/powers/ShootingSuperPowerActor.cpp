@@ -23,8 +23,7 @@ void ShootingSuperPowerActor::BeginOverride() {
 }
 
 Routine ShootingSuperPowerActor::CreatePoolOfFireables() {
-    const AssetPtr<Template> original =
-        co_await Services::Addressables()->LoadAssetFromReference<Template>(_settings->FireablePrefab);
+    const AssetPtr<Template> original = co_await Services::Addressables()->LoadAssetFromReference<Template>(_settings->FireablePrefab);
     for (int i = 0; original && i < kPoolSize; ++i) {
         _createdFirableItems.emplace_back(Instantiate(original, {GetNode().Parent()}))->SetActive(false);
     }
@@ -44,8 +43,7 @@ void ShootingSuperPowerActor::UpdateLoop() {
 }
 
 Ref<Node> ShootingSuperPowerActor::GetFirableItem() const {
-    const auto free =
-        std::ranges::find_if(_createdFirableItems, [](const Ref<Node>& item) { return !item->ActiveSelf(); });
+    const auto free = std::ranges::find_if(_createdFirableItems, [](const Ref<Node>& item) { return !item->ActiveSelf(); });
     return free != _createdFirableItems.end() ? *free : nullptr;
 }
 
@@ -56,8 +54,7 @@ void ShootingSuperPowerActor::FireItem() {
     if (!_settings->FirableItemFiredSFX.empty()) {
         _engine->GameAudio()->PlayGenericSFX(ListExtension::Random(_settings->FirableItemFiredSFX));
     }
-    if (_animator && !_settings->AnimationToPlayWhenFiring.empty())
-        _animator->SetTrigger(_settings->AnimationToPlayWhenFiring);
+    if (_animator && !_settings->AnimationToPlayWhenFiring.empty()) _animator->SetTrigger(_settings->AnimationToPlayWhenFiring);
 
     const Vec3 end = item->Position() + GetNode().Forward() * _settings->DistanceToFireItem;
     Tween::LocalMove(item, end, _settings->FirableItemSpeed)

@@ -27,8 +27,8 @@ void SkylineAnimation::Scroll(float delta) {
     const float sunk = EaseOut.Evaluate(_time);
     Place(_up ? *skyline1 : *skyline2, _up ? _skyline1Sprite : _skyline2Sprite, Lerp(maxY, minY, sunk),
           Lerp(Color::White(), SkyColor, sunk), kFrontOrder);
-    Place(_up ? *skyline2 : *skyline1, _up ? _skyline2Sprite : _skyline1Sprite,
-          Lerp(swapY, maxY, EaseIn.Evaluate(_time)), Color::White(), kBackOrder);
+    Place(_up ? *skyline2 : *skyline1, _up ? _skyline2Sprite : _skyline1Sprite, Lerp(swapY, maxY, EaseIn.Evaluate(_time)),
+          Color::White(), kBackOrder);
     if (_time <= 1) return;
     _time = 0;
     _up = !_up;
