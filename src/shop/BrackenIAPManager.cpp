@@ -39,6 +39,7 @@ void BrackenIAPManager::LoadStoreDataCached() {
 
 void BrackenIAPManager::CompleteStoreInitCustomLanguage(const std::string& languageCode) {
     _storeDataState = STORE_DATA_STATE_LOADING_JSON;
+    _currentStoreLanguage = languageCode.empty() ? _fallbackShopContentFolder : languageCode;
     if (!languageCode.empty()) _IAPContentPath = _IAPDataUrl / "storecontent" / languageCode;
     JsonDataLoadStart.Raise();
     _iapDataLoader->GetIAPData(_IAPDataPath, _IAPDataUrl / "storecontent", languageCode);

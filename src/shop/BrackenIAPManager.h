@@ -35,6 +35,8 @@ public:
     void CompleteStoreInitCustomLanguage(const std::string& languageCode);
 
     bool storeLoaded() const { return _storeDataState == STORE_DATA_STATE_COMPLETE; }
+    /// The language of the catalogue's texts, as "en_GB".
+    const std::string& currentStoreLanguage() const { return _currentStoreLanguage; }
     /// Empty while a load runs.
     const std::shared_ptr<BrackenIAPData>& iapData() const { return _iapData; }
     std::shared_ptr<BrackenIAPCopyList> copy() const;
@@ -68,6 +70,7 @@ private:
 
     Path _IAPDataUrl;
     std::string _fallbackShopContentFolder = "en_GB";
+    std::string _currentStoreLanguage;
     int _storeDataState = STORE_DATA_STATE_NOT_LOADING;
     Date _lastDataLoad;
     std::chrono::minutes _dataCacheMinutes{2};

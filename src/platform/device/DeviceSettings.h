@@ -17,6 +17,9 @@ struct DeviceSettings {
     std::vector<std::string> FastFollowPacks;
     /// Makes the store ask before it downloads.
     bool MeteredConnection = false;
+    /// The http(s) addresses of the servers that hand out test groups and hold their configs, without a path.
+    std::string MonetisationTestGroupAddress;
+    std::string MonetisationConfigAddress;
     bool DebugServer = false;
     std::string DebugServerAddress = "127.0.0.1";
 
@@ -25,8 +28,9 @@ struct DeviceSettings {
     /// The defaults if the file is absent, or with a log line if it is broken.
     static DeviceSettings Read(const Path& dataFolder);
 
-    PLATFORM_RECORD(DeviceSettings, (WindowWidth, WindowHeight, ContentAddress, AssetPackAddress, FastFollowPacks,
-                                     MeteredConnection, DebugServer, DebugServerAddress))
+    PLATFORM_RECORD(DeviceSettings,
+                    (WindowWidth, WindowHeight, ContentAddress, AssetPackAddress, FastFollowPacks, MeteredConnection,
+                     MonetisationTestGroupAddress, MonetisationConfigAddress, DebugServer, DebugServerAddress))
 };
 
 }  // namespace platform
