@@ -29,3 +29,6 @@ foreach(scenario ${scenarios})
   endif()
   add_test(NAME scenario.${name} COMMAND playtest --seed 1 ${picture} ${scenario})
 endforeach()
+
+# The real program as a player starts it, on a virtual display: it must reach the title and quit cleanly when told to.
+add_test(NAME app.start-under-x COMMAND ${PROJECT_SOURCE_DIR}/tests/app/start-under-x.sh $<TARGET_FILE:dovorave>)
