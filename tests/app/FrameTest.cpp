@@ -10,6 +10,7 @@
 #include "services/audio/AudioChannel.h"
 #include "services/audio/SoundManager.h"
 #include "services/audio/Sounds.h"
+#include "services/save/DeepLinkService.h"
 #include "shop/ParentsGatePopup.h"
 #include "support/GameFixture.h"
 
@@ -58,6 +59,16 @@ protected:
         return tracker;
     }
 };
+
+TEST(Boot, AServiceMissingFromTheBootSceneEndsTheStartWithItsName) {
+    TemporaryFolder data;
+    playtest::Session game({.Runtime = {.DataFolder = data.Location}, .Render = false});
+    Scenes::FindFirst<DeepLinkService>()->GetNode().DestroyImmediate();
+    game.Allow("The boot scene has no DeepLinkService");
+    EXPECT_THROW(game.Wait(1), playtest::StepFailure);
+    EXPECT_EQ(Runtime::QuitRequest(), EXIT_FAILURE);
+    EXPECT_FALSE(Services::Sound()->BGChannel->IsPlaying(Sounds::mainMusicIntro));
+}
 
 TEST_F(Frame, TheSplashPlaysItsMusicThenGivesWayToTheTitleWithoutAWipe) {
     _session->Wait(0.5f);
