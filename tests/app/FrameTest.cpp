@@ -3,6 +3,7 @@
 #include "app/framework/BrackenBehaviour.h"
 #include "app/framework/GameState.h"
 #include "app/util/BK_Globals.h"
+#include "app/view/DownloadingAssetsOverlay.h"
 #include "app/view/ErrorPopup.h"
 #include "app/view/ViewManager.h"
 #include "localisation/CMS.h"
@@ -166,6 +167,29 @@ TEST_F(Frame, PopupsQueueAndEachOpensWithItsOwnPayload) {
     ASSERT_TRUE(_session->WaitUntil([] { return !Scenes::Find("ParentsGatePopup"); }, 3));
     EXPECT_FALSE(Views().ArePopupsShowing());
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(Frame, TheDownloadOverlayGoesOnAfterASuccessOrOnceTheNewsOfAFailureIsClosed) {
+    AwaitTitle();
+    int completed = 0;
+    Ref<DownloadingAssetsOverlay> overlay;
+    Views().RequestOverlay<DownloadingAssetsOverlay>(DownloadingAssetsOverlayVO{[&] { ++completed; }},
+                                                     [&](DownloadingAssetsOverlay& shown) { overlay = shown; });
+    // Nothing is missing on this device.
+    ASSERT_TRUE(_session->WaitUntil([&] { return completed == 1; }, 5));
+    ASSERT_TRUE(overlay);
+
+    overlay->HandleDownloadAssetsComplete(false);
+    AwaitPopup<ErrorPopup>();
+    EXPECT_EQ(Views().GetPopup<ErrorPopup>()->Find<Text>("UICanvas/SafeArea/Panel/ErrorMessage")->GetText(),
+              Services::CMS()->GetText("purchase_error_body"));
+    EXPECT_EQ(completed, 1);
+    Views().RequestPopupClose<ErrorPopup>();
+    EXPECT_EQ(completed, 2);
+
+    Views().RequestOverlayClose<DownloadingAssetsOverlay>();
+    ASSERT_TRUE(_session->WaitUntil([] { return !Scenes::Find("DownloadingAssetsOverlay"); }, 3));
+    EXPECT_EQ(Views().OverlayCount(), 0);
 }
 
 TEST_F(Frame, OneFingerAtATimeReachesTheBehaviours) {
