@@ -29,3 +29,9 @@ foreach(scenario ${scenarios})
   endif()
   add_test(NAME scenario.${name} COMMAND playtest --seed 1 ${picture} ${scenario})
 endforeach()
+
+# The real program as a player starts it, on a virtual display: it must reach the title, go on behind the wipe at a
+# click and quit cleanly when told to.
+add_test(NAME app.start-under-x COMMAND ${PROJECT_SOURCE_DIR}/tests/app/start-under-x.sh $<TARGET_FILE:dovorave>)
+# The display and bus libraries of the system leave a few allocations behind at exit, which are none of the game's.
+set_tests_properties(app.start-under-x PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")

@@ -3,6 +3,7 @@
 #include "app/util/AppConfig.h"
 #include "app/util/BK_Globals.h"
 #include "app/view/VideoWipeTransition.h"
+#include "platform/device/Device.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/CanvasGroup.h"
 #include "services/audio/SoundManager.h"
@@ -18,6 +19,7 @@ constexpr float kPageShownSeconds = 1;
 constexpr float kSpinnerDelay = 1;
 constexpr float kSpinnerFadeSeconds = 0.1f;
 constexpr int kSmallScreenWidth = 1024;
+constexpr int kSmallGraphicsMemoryMB = 256;
 
 }  // namespace
 
@@ -35,12 +37,17 @@ void AppStartup::SetupApp() {
     ShowSplash();
 }
 
+// The window keeps its landscape shape and the tweens grow as they need, so of the device's settings only the sleep
+// is left to forbid. The printed log already stops at warnings unless asked for more.
 void AppStartup::SetDefaultSettings() {
+    Device::SetScreenSleepAllowed(false);
     Services::Data()->SetCurrentAssetVariant(GetPlatform());
 }
 
 std::string AppStartup::GetPlatform() {
-    return Screen::WindowSize().x <= kSmallScreenWidth ? "1x" : "2x";
+    const bool small =
+        Device::GraphicsMemoryMB() <= kSmallGraphicsMemoryMB || Screen::WindowSize().x <= kSmallScreenWidth;
+    return small ? "1x" : "2x";
 }
 
 void AppStartup::SetPlatform() {
