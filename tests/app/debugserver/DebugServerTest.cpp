@@ -76,6 +76,7 @@ TEST_F(DeveloperConsole, CallsDebugCommandsOnceTheyAreListed) {
     EXPECT_THAT(Get("/project/tick"), EndsWith(R"("sceneGraph":"","methodTriggered":false})"));
 
     Get("/debugButtons/callFunction?command=SetLanguage,fr");
+    Play("expect MessageText SetLanguage Successfully Run!");
     EXPECT_THAT(Get("/project/info"), HasSubstr(R"("currentLanguage":"fr")"));
     EXPECT_THAT(Get("/heirarchy/out"), HasSubstr(R"("methodTriggered":true)"));
     Get("/debugButtons/methodRunReciept");
