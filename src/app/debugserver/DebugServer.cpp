@@ -79,6 +79,8 @@ void DebugServer::ToggleUI() {
 
 void DebugServer::ShowBanner(const std::string& text) {
     _messageText->SetText(text);
+    // Otherwise an earlier call's banner would take this one away before its time.
+    Tween::KillAll(_messageBox);
     _messageBox->Get<RectTransform>()->SetAnchoredPosition({0, kBannerShownY});
     Tween::AnchorMoveY(_messageBox, kBannerHiddenY, kBannerLeaveSeconds).Delay(kBannerStaySeconds);
 }

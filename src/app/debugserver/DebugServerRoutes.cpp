@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <regex>
 
 #include "app/debugserver/Console.h"
@@ -53,6 +54,27 @@ std::string FindFileType(const Path& file, bool download) {
 bool IsSafe(const Path& file) {
     return file.is_relative() && std::ranges::count(file, Path("..")) == 0 &&
            file.native().find('\0') == std::string::npos;
+}
+
+// The page may name a file in another case than the folder holds it, which only some file systems ignore.
+Path FindIgnoringCase(const Path& folder, const Path& file) {
+    Path found = folder;
+    for (const Path& part : file) {
+        std::error_code error;
+        if (std::filesystem::exists(found / part, error)) {
+            found /= part;
+            continue;
+        }
+        const std::string wanted = StringExtension::ToLowerAscii(part.string());
+        const auto same = [&](const std::filesystem::directory_entry& entry) {
+            return StringExtension::ToLowerAscii(entry.path().filename().string()) == wanted;
+        };
+        const std::filesystem::directory_iterator entries(found, error);
+        const auto match = std::ranges::find_if(entries, same);
+        if (match == std::ranges::end(entries)) return folder / file;
+        found = match->path();
+    }
+    return found;
 }
 
 }  // namespace
@@ -142,7 +164,9 @@ void DebugServer::Output(RequestContext& context) {
     const GameSave& save = *Services::Save();
     Words slots;
     for (int slot = 0; slot < save.GetNumberOfCreatedProfiles(); ++slot) {
-        slots.push_back(GameSave::GetPlayerSaveFileAsString(*save.GetProfile(slot)));
+        // A hand-edited save can number its slots with gaps.
+        const GameSave::Profile profile = save.GetProfile(slot);
+        slots.push_back(profile ? GameSave::GetPlayerSaveFileAsString(*profile) : "null");
     }
     ResponseExtension::WriteString(context.Response(), fmt::format("[\n{}\n]", fmt::join(slots, ",")));
 }
@@ -168,7 +192,7 @@ void DebugServer::MethodRunReciept(RequestContext&) {
 
 void DebugServer::FileHandler(RequestContext& context, bool download) const {
     const Path file = context.match[1];
-    context.pass = !IsSafe(file) || !ResponseExtension::WriteFile(context.Response(), fileRoot / file,
+    context.pass = !IsSafe(file) || !ResponseExtension::WriteFile(context.Response(), FindIgnoringCase(fileRoot, file),
                                                                   FindFileType(file, download), download);
 }
 

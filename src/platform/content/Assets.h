@@ -51,12 +51,12 @@ struct AssetLoader {
     Function Load;
 };
 
-/// A file of kind "text", as it is.
+/// A file of kind "text", as it is; as an authored field, also its `Text` in place.
 class TextAsset final : public Asset {
 public:
     std::string Text;
 
-    PLATFORM_ASSET(TextAsset, Asset, ())
+    PLATFORM_ASSET(TextAsset, Asset, (Text))
 };
 
 }  // namespace platform

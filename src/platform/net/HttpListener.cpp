@@ -57,7 +57,13 @@ bool HttpListener::Start(const std::string& address, int port) {
     const auto answer = [this, &server = *server](const httplib::Request& request, httplib::Response& response) {
         server.Answer(_handler, request, response);
     };
-    http.Get(".*", answer).Post(".*", answer);
+    // Every method reaches the handler, which decides what it takes.
+    http.Get(".*", answer)
+        .Post(".*", answer)
+        .Put(".*", answer)
+        .Patch(".*", answer)
+        .Delete(".*", answer)
+        .Options(".*", answer);
     http.new_task_queue = [] { return new httplib::ThreadPool(kThreadCount); };
     http.set_payload_max_length(kMaxRequestBytes);
     // A connection that is kept open would hold up `Stop`.

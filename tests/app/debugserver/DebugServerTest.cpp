@@ -76,6 +76,7 @@ TEST_F(DeveloperConsole, CallsDebugCommandsOnceTheyAreListed) {
     EXPECT_THAT(Get("/project/tick"), EndsWith(R"("sceneGraph":"","methodTriggered":false})"));
 
     Get("/debugButtons/callFunction?command=SetLanguage,fr");
+    Play("expect MessageText SetLanguage Successfully Run!");
     EXPECT_THAT(Get("/project/info"), HasSubstr(R"("currentLanguage":"fr")"));
     EXPECT_THAT(Get("/heirarchy/out"), HasSubstr(R"("methodTriggered":true)"));
     Get("/debugButtons/methodRunReciept");
@@ -88,10 +89,14 @@ TEST_F(DeveloperConsole, CallsDebugCommandsOnceTheyAreListed) {
 TEST_F(DeveloperConsole, ServesOnlyTheFilesOfItsWebFolder) {
     EXPECT_THAT(Get("/"), StartsWith("<!DOCTYPE html>"));
     EXPECT_EQ(Get("/download/app.js"), Get("/app.js"));
+    EXPECT_EQ(Get("/APP.JS"), Get("/app.js"));
     const std::string outside = Files::ContentFolder() / "catalogue.json";
-    for (const std::string& path : {std::string("/../../catalogue.json"), std::string("/%2e%2e/%2e%2e/catalogue.json"),
-                                    "/" + outside, "/download/" + outside, std::string("/app.js%00.png"),
-                                    std::string("/notes.txt"), "/" + std::string(6000, 'a') + ".js"}) {
+    // Each is checked after decoding, whatever the client sends.
+    for (const std::string& path :
+         {std::string("/../../catalogue.json"), std::string("/%2e%2e/%2e%2e/catalogue.json"),
+          std::string("/..%2F..%2Fcatalogue.json"), "/" + outside, "/%2F" + outside.substr(1), "/download/" + outside,
+          std::string("/download/..%2fstreaming%2fDebugServer%2fapp.js"), std::string("/app.js%00.png"),
+          std::string("/notes.txt"), "/" + std::string(6000, 'a') + ".js"}) {
         EXPECT_EQ(Get(path), "") << path.substr(0, 80);
     }
     EXPECT_EQ(Answer(Http::Post(Address("/project/info"), {})).Body, "");
