@@ -90,9 +90,9 @@ void CharacterHubView::ShowUnlockedCharacter(GameCharacter character) {
 
 void CharacterHubView::HandleSwipeStarted(const CharacterCarouselEventData& data) {
     FadeControls(data, false);
-    Tween::To(this, &TableMaterial->Tint, StageTint(data), kLockFadeSeconds);
-    Tween::Tint(TransitionSprite, StageTint(data), kLockFadeSeconds);
-    Tween::Fade(_lockedIcon, data.isUnlocked ? 0 : 1, kLockFadeSeconds);
+    Tween::To(this, &TableMaterial->Tint, StageTint(data), kLockFadeSeconds).Eased(Ease::InOutQuad);
+    Tween::Tint(TransitionSprite, StageTint(data), kLockFadeSeconds).Eased(Ease::InOutQuad);
+    Tween::Fade(_lockedIcon, data.isUnlocked ? 0 : 1, kLockFadeSeconds).Eased(Ease::InOutQuad);
 }
 
 void CharacterHubView::HandleSwipeEnded(const CharacterCarouselEventData& data) {

@@ -4,6 +4,7 @@
 #include "app/startup/Services.h"
 #include "app/view/BaseView.h"
 #include "app/view/ViewManager.h"
+#include "game/tutorial/TutorialHighlightOverlay.h"
 #include "game/tutorial/TutorialService.h"
 #include "hub/CharacterHubSuperPowerInfoBox.h"
 #include "hub/title/LogoIntroView.h"
@@ -115,9 +116,22 @@ TEST_F(Hub, TheCarouselMovesOncePerGestureAndWrapsAround) {
 }
 
 TEST_F(Hub, AMissingModelDoesNotStallTheCarousel) {
+    constexpr int kDoorStep = 5;
     StartFirstProfile();
     Services::InventoryService()->GetUnlockedCharacter(GameCharacter::Plumara)->MenuCharacter = {"Lost"};
-    Play("allow Lost\nallow no model\ntap RightArrow\nwait 3\ntap RightArrow\nwait 1\nexpect CharacterName Tavrick");
+    Play("allow Lost\nallow no model\ntap RightArrow\nwait 3");
+
+    // The door's hint, and the check that follows the last step, find no door to point at or to stop.
+    BaseView& hub = *Services::View()->CurrentView();
+    hub.DisableInputExcept("CharacterHubCarousel", "hideout");
+    hub.DisableInputExcept("CharacterHubCarousel", "swipe");
+    Services::TutorialService()->SetTutorialStep(kDoorStep);
+    hub.StartTutorial();
+    Play("wait 3");
+    EXPECT_FALSE(Services::View()->IsOverlayShowing<TutorialHighlightOverlay>());
+    Play("command SetTutorialStep 10");
+    hub.StartTutorial();
+    Play("tap RightArrow\nwait 1\nexpect CharacterName Tavrick");
 }
 
 TEST_F(Hub, UpgradesCostTheirPriceOnceAndStopAtTheLastLevel) {
