@@ -104,6 +104,8 @@ public:
     void UnloadSettings();
 
     void HandleInputMovementTriggered(InputDirection direction);
+    /// Acts on a swipe as it was recorded, already read against the track ahead.
+    void ReplayInputMovement(InputDirection direction);
     void MoveToCenter();
     void AnimatedMoveToCenter();
 

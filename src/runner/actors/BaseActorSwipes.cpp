@@ -25,7 +25,10 @@ float SwipeTolerance() {
 }  // namespace
 
 void BaseActor::HandleInputMovementTriggered(InputDirection direction) {
-    direction = AdjustInputDirection(direction);
+    ReplayInputMovement(AdjustInputDirection(direction));
+}
+
+void BaseActor::ReplayInputMovement(InputDirection direction) {
     _engine->RecordInput(direction);
     if (_currentState == ActorState::Running) {
         Move(direction);

@@ -73,7 +73,7 @@ void GameEngine::UpdateTime() {
     } else if (record.Respawn) {
         ResumeAfterRunEnded();
     } else {
-        _actor->HandleInputMovementTriggered(record.Direction);
+        _actor->ReplayInputMovement(record.Direction);
     }
 }
 
