@@ -221,6 +221,7 @@ TEST_F(Progression, ANewProfileInheritsNothing) {
     Services::HideoutService()->SaveRoomLayout({}, "Dots");
     Services::InventoryService()->Inventory().ViewedUnlockedAssets.push_back("Seen");
     SwitchTo(2);
+    EXPECT_FALSE(Missions().LastCompletedMission());
     Services::Data()->Save();
     for (const char* record : kRecords) {
         EXPECT_EQ(Saved(record, 2), Saved(record, 1)) << record;
@@ -242,6 +243,40 @@ TEST_F(Progression, MissionsThatCannotBePlayedAreReplacedOnLoading) {
         EXPECT_EQ(Current(hero)->GetMissionType(), "Collection") << EnumName(hero);
     }
     EXPECT_EQ(Current(Brumelo)->GetTargetScore(), "7");
+
+    // Flags and kinds that no villain or blueprint has read, and play, without harm.
+    Stop();
+    Files::Write(File("Mission"), R"({"VillainsUsed": [9], "ActiveMissions": {
+        "Dovrin": {"MissionOwner": 8, "Objectives": [{"BlueprintKey": "BeatTheVillain", "BlueprintArchetype": 1,
+                                                      "SelectedBoss": 6, "TargetScore": 1}]},
+        "Veltor": {"MissionOwner": 5, "Objectives": [{"BlueprintKey": "RunFar", "BlueprintArchetype": 42}]}}})");
+    Start();
+    EXPECT_EQ(Current(Veltor)->GetMissionType(), "Collection");
+    Services::Data()->SelectedCharacter = Dovrin;
+    Missions().OnRunStart();
+    Missions().OnObjectInteraction(Node::Create("Boss"), ObjectiveInteraction::Defeated, 1);
+    EXPECT_EQ(Missions().LastCompletedMission()->GetMissionType(), "Boss");
+}
+
+TEST_F(Progression, ARecordOfTheWrongShapeIsSetAsideAndTheGamePlaysOn) {
+    Stop();
+    for (const auto& [record, text] :
+         {std::pair{"Inventory", R"({"AssetIds": 5})"},
+          {"ProfileStats", R"({"BankStats": {"Wallet": {"IndividualTotals": {"Nobody": 4}}}})"},
+          {"Mission", R"({"ActiveMissions": {"Zephyrin": {"Objectives": [{"TargetScore": "far"}]}}})"},
+          {"Rewards", R"({"CollectedRewards": {"Zephyrin": "Bed"}})"},
+          {"Hideout", R"({"Rooms": {"Zephyrin": {"RoomItems": [{"X": "left"}]}}})"},
+          {"Difficulty", R"({"Difficulty": true})"}}) {
+        Files::Write(File(record), text);
+    }
+    Start();
+    for (const char* record : kRecords) EXPECT_TRUE(Files::Exists(File(record).string() + ".broken")) << record;
+    EXPECT_EQ(Services::DifficultyService()->Difficulty(), 0.5f);
+    EXPECT_FALSE(Services::HideoutService()->GetRoomData(Zephyrin).RoomItems.empty());
+    EXPECT_TRUE(Services::InventoryService()->IsCharacterUnlocked(Zephyrin));
+    EXPECT_EQ(Current()->GetMissionType(), "Collection");
+    Complete(1);
+    EXPECT_EQ(Current()->MissionNumber(), 1);
 }
 
 TEST_F(Progression, TheTutorialWaitsForItsMissionAndFallsBackWhenTheRunIsLeft) {

@@ -104,6 +104,14 @@ TEST(Difficulty, FollowsTheLastRunsOfOneProfile) {
         for (const int run : runs) run > 0 ? service.CompletedRun(run) : service.FailedRun(-run);
         EXPECT_EQ(service.Difficulty(), difficulty) << testing::PrintToString(runs);
     }
+
+    // A record that kept far more runs still judges by the last ten.
+    PlayerProfile longer;
+    longer.DifficultySaveData = std::make_shared<DifficultySaveData>(DifficultySaveData{
+        .FailureRate = std::vector(30, 1), .RunDistance = std::vector(30, 100), .PreviousRunAverage = 100});
+    service.Load(longer);
+    for (int run = 0; run < 8; ++run) service.FailedRun(100);
+    EXPECT_EQ(service.Difficulty(), 0);
 }
 
 TEST(RandomStreams, AllStartFromTheSeedAndDoNotDisturbEachOther) {

@@ -23,10 +23,14 @@ void MissionService::Setup() {
 
 void MissionService::Load(const PlayerProfile& profile) {
     _data = profile.MissionSaveData ? profile.MissionSaveData : std::make_shared<MissionSaveData>();
+    // Another child's boss must not bring this one a promotion.
+    _lastCompletedMission = nullptr;
     // A mission that cannot be played any more makes way for a new one.
-    std::erase_if(_data->ActiveMissions.Entries, [this](const auto& entry) { return !Restore(entry.first, entry.second); });
+    std::erase_if(_data->ActiveMissions.Entries,
+                  [this](const auto& entry) { return !Restore(entry.first, entry.second); });
     ReloadActiveMissionDataAfterContentLoaded();
-    Log::Info("What is previous boss missions on load? {}", ListExtension::ContentToString(_data->PreviousBossMissions, ","));
+    Log::Info("What is previous boss missions on load? {}",
+              ListExtension::ContentToString(_data->PreviousBossMissions, ","));
 }
 
 bool MissionService::Restore(GameCharacter owner, const std::shared_ptr<Mission>& mission) const {
@@ -93,7 +97,8 @@ void MissionService::UpdateRunDistance(int runDistance, float runTime) {
 }
 
 void MissionService::UpdateDistance(GameCharacter currentCharacter, int runDistance, float runTime) {
-    if (const std::shared_ptr<Mission> mission = ActiveMission(currentCharacter)) ReportDistance(*mission, runDistance, runTime);
+    if (const std::shared_ptr<Mission> mission = ActiveMission(currentCharacter))
+        ReportDistance(*mission, runDistance, runTime);
 }
 
 void MissionService::ReportDistance(Mission& mission, int runDistance, float runTime) {
@@ -155,10 +160,12 @@ void MissionService::GetRewardForMission(Mission& mission, int currentMissionLev
     mission.Reward = Services::RewardsService()->GetRewardForMission(mission, currentMissionLevel);
 }
 
-void MissionService::UpdatePreviousObjectives(GameCharacter currentCharacter, const Mission::ObjectiveList& objectives) {
+void MissionService::UpdatePreviousObjectives(GameCharacter currentCharacter,
+                                              const Mission::ObjectiveList& objectives) {
     std::vector<std::string>& memory = _data->PreviousObjectives[currentCharacter];
     for (const auto& objective : objectives) memory.push_back(objective->BlueprintKey());
-    if (std::ssize(memory) > MaxPreviousObjectivesCount) memory.erase(memory.begin(), memory.end() - MaxPreviousObjectivesCount);
+    if (std::ssize(memory) > MaxPreviousObjectivesCount)
+        memory.erase(memory.begin(), memory.end() - MaxPreviousObjectivesCount);
 }
 
 }  // namespace Lumo::Game::Missions

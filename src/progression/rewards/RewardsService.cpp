@@ -30,7 +30,8 @@ Items FittingFor(const Mission& mission, int missionNumber, const Items& candida
     const Items bossItems = TiedTo(candidates, boss->Villain);
     Log::Info("Boss items {}", ContentToString(bossItems, ","));
     if (bossItems.empty()) return TiedTo(candidates, kNoVillain);
-    const Items reached = AllThat(bossItems, [=](const HideoutItemData& item) { return item.MinMissionRequired <= missionNumber; });
+    const Items reached =
+        AllThat(bossItems, [=](const HideoutItemData& item) { return item.MinMissionRequired <= missionNumber; });
     return reached.empty() ? candidates : reached;
 }
 
@@ -74,6 +75,7 @@ AssetPtr<HideoutItemData> RewardsService::GetRewardForMission(const Mission& mis
 
     const Items fitting = FittingFor(mission, missionNumber, StillToWin(hero));
     Log::Info("reward items count{}", fitting.size());
+    Log::Info("reward items count 2{}", fitting.size());
     if (fitting.empty()) return nullptr;
     const AssetPtr<HideoutItemData> reward = FirstToGive(fitting);
     reward->MissionAchievedOn = missionNumber;
@@ -88,7 +90,8 @@ bool RewardsService::IsRewardDue(GameCharacter hero, int missionNumber) {
 
     const auto number = static_cast<float>(missionNumber);
     const bool due = std::ranges::any_of(RewardBands, [&](const ::RewardBands& band) {
-        const bool inBand = band.MinMaxBands.x <= number && (number < band.MinMaxBands.y || &band == &RewardBands.back());
+        const bool inBand =
+            band.MinMaxBands.x <= number && (number < band.MinMaxBands.y || &band == &RewardBands.back());
         return inBand && band.MissionSpacingBetweenUnlocks <= int64_t{missionNumber} - last;
     });
     Log::Info("Can select reward for character {} {} {}", EnumName(hero), due ? "True" : "False", last);
@@ -103,6 +106,8 @@ Items RewardsService::StillToWin(GameCharacter hero) const {
         if (!HasCollectedItem(hero, *item)) items.insert(std::ranges::upper_bound(items, order(item), {}, order), item);
     }
     Log::Info("canSelectReward {}", ContentToString(items, ","));
+    const std::vector<std::string>* collected = _data->CollectedRewards.Find(hero);
+    Log::Info("canSelectReward {}", collected ? ContentToString(*collected, ",") : "");
     return items;
 }
 
@@ -135,7 +140,8 @@ void RewardsService::RewardUsed(GameCharacter character, const HideoutItemData& 
 }
 
 Items RewardsService::Listed(const std::vector<std::string>* keys) const {
-    return AllThat(_possibleRewards, [keys](const AssetData& item) { return keys && std::ranges::count(*keys, item.Key()); });
+    return AllThat(_possibleRewards,
+                   [keys](const AssetData& item) { return keys && std::ranges::count(*keys, item.Key()); });
 }
 
 Items RewardsService::GetHideoutItems(GameCharacter character) const {
@@ -163,6 +169,7 @@ void RewardsService::UnlockAllHideoutItems() {
         inventory->Inventory().UnlockItem(asset, true);
         const AssetPtr<HideoutItemData> item = asset.As<HideoutItemData>();
         if (!item) continue;
-        for (const Enumerator& hero : Enumerators<GameCharacter>()) Give(static_cast<GameCharacter>(hero.Value), *item, 0);
+        for (const Enumerator& hero : Enumerators<GameCharacter>())
+            Give(static_cast<GameCharacter>(hero.Value), *item, 0);
     }
 }
