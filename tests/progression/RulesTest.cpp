@@ -127,6 +127,12 @@ TEST(RandomStreams, AllStartFromTheSeedAndDoNotDisturbEachOther) {
     random.SetSeed(42);
     EXPECT_EQ(random.Next("B"), first);
     EXPECT_EQ(random.Next(), shared);
+
+    // Every machine draws the same: these numbers are what a recorded run replays.
+    random.SetSeed(42);
+    EXPECT_EQ(first, 0.7415648698806763f);
+    for (const int expected : {413, 291, 858}) EXPECT_EQ(random.RandomRange("C", 0, 1000), expected);
+    EXPECT_EQ(random.RandomRange("C", 5, 5), 5);
 }
 
 }  // namespace

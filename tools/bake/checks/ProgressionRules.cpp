@@ -172,6 +172,8 @@ AssetList<AssetData> InventoryRecords(const Inspection& content) {
 }
 
 void CheckInventory(const Inspection& content) {
+    // Content without a catalogue is no game yet.
+    if (!Assets::TryLoad<InventoryDatabase>("InventoryDatabase")) return;
     const AssetList<AssetData> records = InventoryRecords(content);
     const auto report = [&](const std::string& message) { content.Report("InventoryDatabase", "Items", message); };
     for (const AssetPtr<AssetData>& record : records) {
@@ -208,6 +210,7 @@ void CheckInventory(const Inspection& content) {
 }
 
 void CheckHideout(const Inspection& content) {
+    if (!Assets::TryLoad<InventoryDatabase>("InventoryDatabase")) return;
     const AssetList<AssetData> builtIn = BuiltIn();
     const auto inCatalogue = [&](std::string_view key) {
         return std::ranges::any_of(builtIn, [key](const auto& asset) {
