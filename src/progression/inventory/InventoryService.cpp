@@ -16,7 +16,8 @@ namespace {
 template <class T>
 AssetList<T> RecentLast(AssetList<T> assets, const Inventory& inventory) {
     AssetList<T> ordered = AllThat(assets, [&](const AssetData& asset) { return !inventory.IsRecent(asset); });
-    std::ranges::copy_if(assets, std::back_inserter(ordered), [&](const auto& asset) { return inventory.IsRecent(*asset); });
+    std::ranges::copy_if(assets, std::back_inserter(ordered),
+                         [&](const auto& asset) { return inventory.IsRecent(*asset); });
     return ordered;
 }
 
@@ -27,8 +28,13 @@ AssetList<T> UsableBy(AssetList<T> assets, GameCharacter hero) {
     });
 }
 
+bool IsRecordOf(const CharacterData& record, GameCharacter hero) {
+    Log::Info("{} {}", EnumName(record.CharacterName), EnumName(hero));
+    return record.CharacterName == hero;
+}
+
 AssetPtr<CharacterData> RecordOf(const AssetList<CharacterData>& heroes, GameCharacter hero) {
-    return FirstThat(heroes, [hero](const CharacterData& record) { return record.CharacterName == hero; });
+    return FirstThat(heroes, [hero](const CharacterData& record) { return IsRecordOf(record, hero); });
 }
 
 }  // namespace
@@ -103,7 +109,8 @@ AssetPtr<BossData> InventoryService::GetBoss(AssetVillainRelationship villain) c
 }
 
 AssetList<CharacterData> InventoryService::GetLockedCharacters() const {
-    return AllThat(_locked.Characters, [this](const CharacterData& hero) { return _inventory.FindUnlocked(hero.Key()).Get() != &hero; });
+    return AllThat(_locked.Characters,
+                   [this](const CharacterData& hero) { return _inventory.FindUnlocked(hero.Key()).Get() != &hero; });
 }
 
 AssetPtr<CharacterData> InventoryService::GetUnlockedCharacter(GameCharacter character) const {
@@ -119,7 +126,8 @@ bool InventoryService::IsCharacterUnlocked(GameCharacter character) const {
 }
 
 AssetList<CharacterData> InventoryService::GetAllUnlockedCharactersExcept(GameCharacter character) const {
-    return AllThat(_inventory.UnlockedCharacters(), [character](const CharacterData& hero) { return hero.CharacterName != character; });
+    return AllThat(_inventory.UnlockedCharacters(),
+                   [character](const CharacterData& hero) { return !IsRecordOf(hero, character); });
 }
 
 std::vector<GameCharacter> InventoryService::GetUnlockedCharacterTypes() const {
@@ -140,13 +148,18 @@ bool InventoryService::IsLocationUnlocked(LocationType location) const {
 }
 
 bool InventoryService::IsVehicleUnlocked(std::string_view storeID) const {
-    return std::ranges::any_of(_inventory.UnlockedVehicles(), [storeID](const auto& vehicle) { return vehicle->IAPStoreID == storeID; });
+    return std::ranges::any_of(_inventory.UnlockedVehicles(), [storeID](const auto& vehicle) {
+        Log::Info("{} {}", vehicle->IAPStoreID, storeID);
+        return vehicle->IAPStoreID == storeID;
+    });
 }
 
 AssetPtr<VehicleData> InventoryService::GetRandomUnlockedVehicleForCharacter(GameCharacter character) {
     const AssetList<VehicleData> usable = UsableBy(_inventory.UnlockedVehicles(), character);
     AssetList<VehicleData> candidates = usable;
-    std::erase_if(candidates, [this](const auto& vehicle) { return std::count(_vehicleDataPool.begin(), _vehicleDataPool.end(), vehicle); });
+    std::erase_if(candidates, [this](const auto& vehicle) {
+        return std::count(_vehicleDataPool.begin(), _vehicleDataPool.end(), vehicle);
+    });
     if (candidates.empty()) {
         _vehicleDataPool.clear();
         candidates = usable;
