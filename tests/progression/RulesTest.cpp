@@ -36,6 +36,10 @@ TEST(Objectives, TargetsFollowLevelAndDifficulty) {
     }
     EXPECT_EQ(Blueprint<BossObjectiveBlueprint>()->GetNextTargetScore(0, 2, 9), 100);
     EXPECT_EQ(Blueprint<BossObjectiveBlueprint>()->GetNextTargetScore(0, 3, 9), 200);
+    // However many a saved record says were done.
+    constexpr int kMost = std::numeric_limits<int>::max();
+    EXPECT_EQ(Blueprint<BossObjectiveBlueprint>()->GetNextTargetScore(0, kMost, 9), kMost);
+    EXPECT_EQ(MakeAsset<PowerupCollectionObjectiveBlueprint>()->GetNextTargetScore(0, kMost, 9), kMost);
 }
 
 TEST(Objectives, CountEachComponentOfAnAllowedType) {
@@ -84,6 +88,16 @@ TEST(Wallet, PaysFromEveryHeroInTheOrderTheyCameEvenAfterASave) {
     EXPECT_EQ(
         ToJson(bank),
         R"({"Wallet":{"LifetimeTotal":7,"CurrentTotal":2,"IndividualTotals":{"Dovrin":0,"Tavrick":0,"Zephyrin":2}}})");
+
+    // A record at the top of the range stays there.
+    bank = *FromJson<BankStats>(R"({"Wallet":{"LifetimeTotal":2147483647,"IndividualTotals":{"Dovrin":2147483647}}})");
+    bank.AddToWallet(Dovrin, 9);
+    bank.AddToWallet(Tavrick, 9);
+    EXPECT_EQ(bank.Wallet.CurrentTotal(), std::numeric_limits<int>::max());
+    bank.Buy(10);
+    EXPECT_EQ(bank.Wallet.GetStat(Tavrick), 4);
+    bank.Wallet.ResetStat(Dovrin);
+    EXPECT_EQ(bank.Wallet.CurrentTotal(), 4);
 }
 
 TEST(Difficulty, FollowsTheLastRunsOfOneProfile) {

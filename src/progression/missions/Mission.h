@@ -59,8 +59,8 @@ private:
     int _failureCount = 0;
     int _missionNumber = 0;
 
-    PLATFORM_RECORD(Mission, (("MissionOwner", _missionOwner), ("Objectives", _objectives), ("FailureCount", _failureCount),
-                              ("MissionNumber", _missionNumber)))
+    PLATFORM_RECORD(Mission, (("MissionOwner", _missionOwner), ("Objectives", _objectives),
+                              ("FailureCount", _failureCount), ("MissionNumber", _missionNumber)))
 };
 
 }  // namespace Lumo::Game::Missions

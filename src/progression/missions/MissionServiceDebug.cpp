@@ -27,7 +27,8 @@ void MissionService::ForceBossForEveryone(const AssetPtr<BossData>& boss) {
 
 void MissionService::RegenerateAllMissions() {
     _data->ActiveMissions.clear();
-    for (const Enumerator& hero : Enumerators<GameCharacter>()) GetOrGenerateMission(static_cast<GameCharacter>(hero.Value));
+    for (const Enumerator& hero : Enumerators<GameCharacter>())
+        GetOrGenerateMission(static_cast<GameCharacter>(hero.Value));
 }
 
 void MissionService::IncreaseMission() {

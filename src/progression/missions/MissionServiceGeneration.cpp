@@ -115,7 +115,8 @@ MissionService::Blueprints MissionService::Preferred(GameCharacter hero, int lev
     if (completed == 0) return OfKind(ObjectiveArchetype::Collection);
     if (completed == 1 && hero == GameCharacter::Zephyrin) return OfKind(ObjectiveArchetype::Distance);
 
-    const bool newBossWaits = PlayerInventory().HasRecentlyUnlockedBosses() && !HasPlayedAMissionWithRecentlyUnlockedBosses();
+    const bool newBossWaits =
+        PlayerInventory().HasRecentlyUnlockedBosses() && !HasPlayedAMissionWithRecentlyUnlockedBosses();
     if (!newBossWaits || BK_Globals::PLATFORM_ID == BK_BuildPlatforms::Amazon) return Fresh(hero, level);
     Log::Info("Picking a boss mission becuase its recently unlocked");
     for (const AssetPtr<BossData>& boss : PlayerInventory().RecentlyUnlockedBosses()) MarkVillainUsed(boss->Villain);
@@ -139,7 +140,8 @@ MissionService::Blueprints MissionService::OfKind(ObjectiveArchetype kind) const
 MissionService::Blueprints MissionService::Fresh(GameCharacter hero, int level) const {
     const std::vector<std::string>& memory = _data->PreviousObjectives[hero];
     return Drawable([&](const ObjectiveBlueprint& blueprint) {
-        return !IsBoss(blueprint) && level >= blueprint.MinMissionLevelNeeded && !std::ranges::count(memory, blueprint.Key());
+        return !IsBoss(blueprint) && level >= blueprint.MinMissionLevelNeeded &&
+               !std::ranges::count(memory, blueprint.Key());
     });
 }
 

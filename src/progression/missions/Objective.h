@@ -48,8 +48,9 @@ private:
     AssetPtr<ObjectiveBlueprint> _blueprint;
     AssetVillainRelationship _selectedBoss{};
 
-    PLATFORM_RECORD(Objective, (("ObjectiveSubType", _subType), ("BlueprintKey", _blueprintKey), ("TargetScore", _targetScore),
-                                ("BlueprintArchetype", _blueprintArchetype), ("SelectedBoss", _selectedBoss)))
+    PLATFORM_RECORD(Objective,
+                    (("ObjectiveSubType", _subType), ("BlueprintKey", _blueprintKey), ("TargetScore", _targetScore),
+                     ("BlueprintArchetype", _blueprintArchetype), ("SelectedBoss", _selectedBoss)))
 };
 
 }  // namespace Lumo::Game::Missions

@@ -32,7 +32,8 @@ public:
     virtual void CheckInteraction(Objective& objective, NodeRef interactedObject, ObjectiveInteraction interaction,
                                   float runTime);
     virtual void AddToScore(Objective& objective, int scoreToAdd);
-    virtual void UpdateDistance(Objective& /*objective*/, int /*runDistance*/, int /*deltaDistance*/, float /*runTime*/) {}
+    virtual void UpdateDistance(Objective& /*objective*/, int /*runDistance*/, int /*deltaDistance*/,
+                                float /*runTime*/) {}
     virtual bool IsComplete(const Mission& mission, const Objective& objective);
     virtual std::shared_ptr<Objective> GetNewObjective(float difficulty, int completeCount, int missionLevel);
     virtual int GetNextTargetScore(float difficulty, int completeCount, int missionLevel) const;
