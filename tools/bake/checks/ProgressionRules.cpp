@@ -35,6 +35,10 @@ std::string LookFault(const ObjectiveBlueprint& blueprint, const Inspection& con
     if (blueprint.Archetype() == ObjectiveArchetype::Dodge)
         return "nothing reports a Missed object, so a dodge never ends";
 
+    const bool collects = blueprint.Archetype() == ObjectiveArchetype::Collection ||
+                          blueprint.Archetype() == ObjectiveArchetype::PowerupCollection;
+    if (collects && blueprint.TargetInteraction != ObjectiveInteraction::Collided) return "pickups report Collided";
+
     const AssetPtr<TrackCollection> pickups = Assets::TryLoad<TrackCollection>("TrackCollection");
     if (!pickups) return "";
     const auto counted = [&](const AssetReference& pickup) {
@@ -47,9 +51,8 @@ std::string LookFault(const ObjectiveBlueprint& blueprint, const Inspection& con
     if (blueprint.Archetype() == ObjectiveArchetype::Collection && counted(pickups->BasicPickup) != 1) {
         return "AllowedTypes must name exactly one of the star's own components";
     }
-    if (blueprint.Archetype() == ObjectiveArchetype::PowerupCollection &&
-        !std::ranges::count(blueprint.AllowedTypes, "PowerupPickup")) {
-        return "a power-up objective must allow PowerupPickup";
+    if (blueprint.Archetype() == ObjectiveArchetype::PowerupCollection && counted(pickups->Powerup) != 1) {
+        return "AllowedTypes must name exactly one of the power-up's own components: PowerupPickup";
     }
     return "";
 }
