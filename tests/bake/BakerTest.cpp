@@ -16,6 +16,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 class BakerTest : public testing::Test {
 protected:
@@ -200,6 +201,58 @@ TEST_F(BakerTest, TheCheckPointsAtTheLine) {
     EXPECT_THAT(problems,
                 ElementsAre(HasSubstr("A.template.yaml:3: "), HasSubstr("B.scene.yaml:3: "),
                             HasSubstr("C.template.yaml:3: unknown copy key"), HasSubstr("D.record.yaml:3: ")));
+}
+
+TEST_F(BakerTest, TheCheckFindsMissionsThatWouldStall) {
+    Author("ui/Icons.sprites.svg", R"(<svg xmlns="http://www.w3.org/2000/svg">
+        <symbol id="icon_mission_x" viewBox="0 0 8 8"><rect width="8" height="8"/></symbol></svg>)");
+    Author("Missions.record.yaml", R"(key: Clock
+type: TimedObjectiveBlueprint
+ObjectiveIcon: x
+ObjectiveColor: white
+BaseTargetScore: 10
+AllowedSubObjectives: [Far]
+---
+key: Far
+type: DistanceObjectiveBlueprint
+ObjectiveIcon: x
+ObjectiveColor: white
+BaseTargetScore: 500
+---
+key: Villain
+type: BossObjectiveBlueprint
+ObjectiveIcon: x
+ObjectiveColor: white
+BaseTargetScore: 1
+TargetInteraction: Defeated
+MinMissionLevelNeeded: 3
+---
+key: Dodge
+type: DodgeObjectiveBlueprint
+ObjectiveIcon: x
+ObjectiveColor: white)");
+    Author("Services.template.yaml", R"(name: Services
+MissionService:
+  ObjectiveBlueprints: [Clock, Villain, Dodge]
+RewardsService:
+  RewardBands:
+    - {MinMaxBands: [0, 10], MissionSpacingBetweenUnlocks: 1}
+    - {MinMaxBands: [12, 50], MissionSpacingBetweenUnlocks: 2})");
+    Bake(true);
+
+    EXPECT_THAT(problems,
+                UnorderedElementsAre(HasSubstr("Missions.record.yaml:1: Far is in no list of the MissionService"),
+                                     HasSubstr("Missions.record.yaml:14: a boss needs a Weight"),
+                                     HasSubstr("Missions.record.yaml:22: nothing reports a Missed object"),
+                                     HasSubstr("Services.template.yaml:3: ObjectiveBlueprints has no Collection"),
+                                     HasSubstr("Services.template.yaml:5: a gap or overlap after band 0")));
+
+    Author("Services.template.yaml",
+           "name: Services\nMissionService:\n  ObjectiveBlueprints: [Clock]\n"
+           "  SubObjectiveBlueprints: [Far]");
+    Bake(true);
+    EXPECT_THAT(problems,
+                ElementsAre(HasSubstr("Far asks 500 in 10 seconds at level 1"), HasSubstr("has no Collection")));
 }
 
 }  // namespace

@@ -76,21 +76,35 @@ TEST_F(Progression, ASteadyRunnerCompletesTwoHundredMissionsWithBossesAndRewards
     // The strongest player gets the hardest targets.
     for (int i = 0; i < 4; ++i) Services::DifficultyService()->CompletedRun(100);
 
+    const auto spacing = [bands = Services::RewardsService()->RewardBands](int level) {
+        const auto band = std::ranges::find_if(bands, [&](const auto& each) { return level < each.MinMaxBands.y; });
+        return band == bands.end() ? bands.back().MissionSpacingBetweenUnlocks : band->MissionSpacingBetweenUnlocks;
+    };
+    const float bossWeight = Assets::Load<ObjectiveBlueprint>("BeatTheVillain")->Weight;
+
     std::set<std::string> types, rewards;
     std::set<AssetVillainRelationship> villains;
-    int lastBoss = 0;
+    int lastBoss = 0, lastReward = -1;
+    bool itemsLeft = true;
     for (int level = 0; level <= 200; ++level) {
         const std::shared_ptr<Mission> mission = Current();
         SCOPED_TRACE(mission->ToString());
         ASSERT_EQ(mission->MissionNumber(), level);
         if (level < 2) EXPECT_EQ(mission->GetMissionType(), level == 0 ? "Collection" : "Distance");
-        if (level < 20) EXPECT_TRUE(mission->Reward);
-        if (mission->Reward) EXPECT_TRUE(rewards.insert(mission->Reward->Key()).second);
+        // A reward as often as the bands allow, until the items run out.
+        const bool rewardDue = level - lastReward >= spacing(level);
+        if (!mission->Reward && rewardDue) itemsLeft = false;
+        if (itemsLeft || !rewardDue) EXPECT_EQ(static_cast<bool>(mission->Reward), rewardDue);
+        if (mission->Reward) {
+            EXPECT_TRUE(rewards.insert(mission->Reward->Key()).second);
+            lastReward = level;
+        }
         if (mission->IsBossMission()) {
+            if (lastBoss > 0) EXPECT_EQ(static_cast<float>(level - lastBoss), bossWeight);
             villains.insert(mission->BossObjective()->SelectedBoss());
             lastBoss = level;
         }
-        EXPECT_LT(level - lastBoss, 4);
+        EXPECT_LT(level - lastBoss, bossWeight);
         types.insert(mission->GetMissionType());
 
         Missions().OnRunStart();
@@ -108,6 +122,7 @@ TEST_F(Progression, ASteadyRunnerCompletesTwoHundredMissionsWithBossesAndRewards
     EXPECT_EQ(types, (std::set<std::string>{"Boss", "Collection", "Distance", "PowerupCollection", "TimedCollection",
                                             "TimedDistance"}));
     EXPECT_EQ(villains.size(), 3u);
+    EXPECT_GT(rewards.size(), 30u);
 }
 
 TEST_F(Progression, TheFifthFailureBringsANewMissionOfTheSameNumber) {
@@ -221,6 +236,7 @@ TEST_F(Progression, ANewProfileInheritsNothing) {
     Services::HideoutService()->SaveRoomLayout({}, "Dots");
     Services::InventoryService()->Inventory().ViewedUnlockedAssets.push_back("Seen");
     SwitchTo(2);
+    EXPECT_FALSE(Missions().LastCompletedMission());
     Services::Data()->Save();
     for (const char* record : kRecords) {
         EXPECT_EQ(Saved(record, 2), Saved(record, 1)) << record;
@@ -242,6 +258,40 @@ TEST_F(Progression, MissionsThatCannotBePlayedAreReplacedOnLoading) {
         EXPECT_EQ(Current(hero)->GetMissionType(), "Collection") << EnumName(hero);
     }
     EXPECT_EQ(Current(Brumelo)->GetTargetScore(), "7");
+
+    // Flags and kinds that no villain or blueprint has read, and play, without harm.
+    Stop();
+    Files::Write(File("Mission"), R"({"VillainsUsed": [9], "ActiveMissions": {
+        "Dovrin": {"MissionOwner": 8, "Objectives": [{"BlueprintKey": "BeatTheVillain", "BlueprintArchetype": 1,
+                                                      "SelectedBoss": 6, "TargetScore": 1}]},
+        "Veltor": {"MissionOwner": 5, "Objectives": [{"BlueprintKey": "RunFar", "BlueprintArchetype": 42}]}}})");
+    Start();
+    EXPECT_EQ(Current(Veltor)->GetMissionType(), "Collection");
+    Services::Data()->SelectedCharacter = Dovrin;
+    Missions().OnRunStart();
+    Missions().OnObjectInteraction(Node::Create("Boss"), ObjectiveInteraction::Defeated, 1);
+    EXPECT_EQ(Missions().LastCompletedMission()->GetMissionType(), "Boss");
+}
+
+TEST_F(Progression, ARecordOfTheWrongShapeIsSetAsideAndTheGamePlaysOn) {
+    Stop();
+    for (const auto& [record, text] :
+         {std::pair{"Inventory", R"({"AssetIds": 5})"},
+          {"ProfileStats", R"({"BankStats": {"Wallet": {"IndividualTotals": {"Nobody": 4}}}})"},
+          {"Mission", R"({"ActiveMissions": {"Zephyrin": {"Objectives": [{"TargetScore": "far"}]}}})"},
+          {"Rewards", R"({"CollectedRewards": {"Zephyrin": "Bed"}})"},
+          {"Hideout", R"({"Rooms": {"Zephyrin": {"RoomItems": [{"X": "left"}]}}})"},
+          {"Difficulty", R"({"Difficulty": true})"}}) {
+        Files::Write(File(record), text);
+    }
+    Start();
+    for (const char* record : kRecords) EXPECT_TRUE(Files::Exists(File(record).string() + ".broken")) << record;
+    EXPECT_EQ(Services::DifficultyService()->Difficulty(), 0.5f);
+    EXPECT_FALSE(Services::HideoutService()->GetRoomData(Zephyrin).RoomItems.empty());
+    EXPECT_TRUE(Services::InventoryService()->IsCharacterUnlocked(Zephyrin));
+    EXPECT_EQ(Current()->GetMissionType(), "Collection");
+    Complete(1);
+    EXPECT_EQ(Current()->MissionNumber(), 1);
 }
 
 TEST_F(Progression, TheTutorialWaitsForItsMissionAndFallsBackWhenTheRunIsLeft) {

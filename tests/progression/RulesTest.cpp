@@ -36,6 +36,10 @@ TEST(Objectives, TargetsFollowLevelAndDifficulty) {
     }
     EXPECT_EQ(Blueprint<BossObjectiveBlueprint>()->GetNextTargetScore(0, 2, 9), 100);
     EXPECT_EQ(Blueprint<BossObjectiveBlueprint>()->GetNextTargetScore(0, 3, 9), 200);
+    // However many a saved record says were done.
+    constexpr int kMost = std::numeric_limits<int>::max();
+    EXPECT_EQ(Blueprint<BossObjectiveBlueprint>()->GetNextTargetScore(0, kMost, 9), kMost);
+    EXPECT_EQ(MakeAsset<PowerupCollectionObjectiveBlueprint>()->GetNextTargetScore(0, kMost, 9), kMost);
 }
 
 TEST(Objectives, CountEachComponentOfAnAllowedType) {
@@ -84,6 +88,16 @@ TEST(Wallet, PaysFromEveryHeroInTheOrderTheyCameEvenAfterASave) {
     EXPECT_EQ(
         ToJson(bank),
         R"({"Wallet":{"LifetimeTotal":7,"CurrentTotal":2,"IndividualTotals":{"Dovrin":0,"Tavrick":0,"Zephyrin":2}}})");
+
+    // A record at the top of the range stays there.
+    bank = *FromJson<BankStats>(R"({"Wallet":{"LifetimeTotal":2147483647,"IndividualTotals":{"Dovrin":2147483647}}})");
+    bank.AddToWallet(Dovrin, 9);
+    bank.AddToWallet(Tavrick, 9);
+    EXPECT_EQ(bank.Wallet.CurrentTotal(), std::numeric_limits<int>::max());
+    bank.Buy(10);
+    EXPECT_EQ(bank.Wallet.GetStat(Tavrick), 4);
+    bank.Wallet.ResetStat(Dovrin);
+    EXPECT_EQ(bank.Wallet.CurrentTotal(), 4);
 }
 
 TEST(Difficulty, FollowsTheLastRunsOfOneProfile) {
@@ -104,6 +118,14 @@ TEST(Difficulty, FollowsTheLastRunsOfOneProfile) {
         for (const int run : runs) run > 0 ? service.CompletedRun(run) : service.FailedRun(-run);
         EXPECT_EQ(service.Difficulty(), difficulty) << testing::PrintToString(runs);
     }
+
+    // A record that kept far more runs still judges by the last ten.
+    PlayerProfile longer;
+    longer.DifficultySaveData = std::make_shared<DifficultySaveData>(DifficultySaveData{
+        .FailureRate = std::vector(30, 1), .RunDistance = std::vector(30, 100), .PreviousRunAverage = 100});
+    service.Load(longer);
+    for (int run = 0; run < 8; ++run) service.FailedRun(100);
+    EXPECT_EQ(service.Difficulty(), 0);
 }
 
 TEST(RandomStreams, AllStartFromTheSeedAndDoNotDisturbEachOther) {
@@ -119,6 +141,12 @@ TEST(RandomStreams, AllStartFromTheSeedAndDoNotDisturbEachOther) {
     random.SetSeed(42);
     EXPECT_EQ(random.Next("B"), first);
     EXPECT_EQ(random.Next(), shared);
+
+    // Every machine draws the same: these numbers are what a recorded run replays.
+    random.SetSeed(42);
+    EXPECT_EQ(first, 0.7415648698806763f);
+    for (const int expected : {413, 291, 858}) EXPECT_EQ(random.RandomRange("C", 0, 1000), expected);
+    EXPECT_EQ(random.RandomRange("C", 5, 5), 5);
 }
 
 }  // namespace

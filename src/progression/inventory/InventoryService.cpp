@@ -28,8 +28,13 @@ AssetList<T> UsableBy(AssetList<T> assets, GameCharacter hero) {
     });
 }
 
+bool IsRecordOf(const CharacterData& record, GameCharacter hero) {
+    Log::Info("{} {}", EnumName(record.CharacterName), EnumName(hero));
+    return record.CharacterName == hero;
+}
+
 AssetPtr<CharacterData> RecordOf(const AssetList<CharacterData>& heroes, GameCharacter hero) {
-    return FirstThat(heroes, [hero](const CharacterData& record) { return record.CharacterName == hero; });
+    return FirstThat(heroes, [hero](const CharacterData& record) { return IsRecordOf(record, hero); });
 }
 
 }  // namespace
@@ -122,7 +127,7 @@ bool InventoryService::IsCharacterUnlocked(GameCharacter character) const {
 
 AssetList<CharacterData> InventoryService::GetAllUnlockedCharactersExcept(GameCharacter character) const {
     return AllThat(_inventory.UnlockedCharacters(),
-                   [character](const CharacterData& hero) { return hero.CharacterName != character; });
+                   [character](const CharacterData& hero) { return !IsRecordOf(hero, character); });
 }
 
 std::vector<GameCharacter> InventoryService::GetUnlockedCharacterTypes() const {
@@ -143,8 +148,10 @@ bool InventoryService::IsLocationUnlocked(LocationType location) const {
 }
 
 bool InventoryService::IsVehicleUnlocked(std::string_view storeID) const {
-    return std::ranges::any_of(_inventory.UnlockedVehicles(),
-                               [storeID](const auto& vehicle) { return vehicle->IAPStoreID == storeID; });
+    return std::ranges::any_of(_inventory.UnlockedVehicles(), [storeID](const auto& vehicle) {
+        Log::Info("{} {}", vehicle->IAPStoreID, storeID);
+        return vehicle->IAPStoreID == storeID;
+    });
 }
 
 AssetPtr<VehicleData> InventoryService::GetRandomUnlockedVehicleForCharacter(GameCharacter character) {

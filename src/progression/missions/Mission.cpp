@@ -27,7 +27,7 @@ void Mission::UpdateScore(int score) {
 }
 
 void Mission::AddFailure() {
-    ++_failureCount;
+    _failureCount = Stats::CappedSum(_failureCount, 1);
     for (const auto& objective : _objectives) objective->AddFailure(*this);
     Services::ProfileStatsService()->MissionStats().MissionsAttempted.UpdateStat(_missionOwner, 1);
 }

@@ -23,6 +23,8 @@ void MissionService::Setup() {
 
 void MissionService::Load(const PlayerProfile& profile) {
     _data = profile.MissionSaveData ? profile.MissionSaveData : std::make_shared<MissionSaveData>();
+    // Another child's boss must not bring this one a promotion.
+    _lastCompletedMission = nullptr;
     // A mission that cannot be played any more makes way for a new one.
     std::erase_if(_data->ActiveMissions.Entries,
                   [this](const auto& entry) { return !Restore(entry.first, entry.second); });

@@ -1,6 +1,7 @@
 #include "progression/missions/ObjectiveBlueprintKinds.h"
 
 #include "progression/missions/Objective.h"
+#include "progression/stats/LinkedStat.h"
 
 namespace Lumo::Game::Missions {
 
@@ -17,7 +18,11 @@ int BossObjectiveBlueprint::GetNextTargetScore(float, int completeCount, int) co
     constexpr int kWinsPerStep = 3;
     const int multiplier = completeCount / kWinsPerStep + 1;
     Log::Info("Boss GetNextTargetScore {} {}", BaseTargetScore, multiplier);
-    return std::max(multiplier * BaseTargetScore, 1);
+    return std::max(Stats::ClampToInt(int64_t{multiplier} * BaseTargetScore), 1);
+}
+
+int PowerupCollectionObjectiveBlueprint::GetNextTargetScore(float, int completeCount, int) const {
+    return Stats::CappedSum(completeCount, 1);
 }
 
 }  // namespace Lumo::Game::Missions

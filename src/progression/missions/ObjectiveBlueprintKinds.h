@@ -29,7 +29,7 @@ public:
 class PowerupCollectionObjectiveBlueprint : public ObjectiveBlueprint {
 public:
     ObjectiveArchetype Archetype() const override { return ObjectiveArchetype::PowerupCollection; }
-    int GetNextTargetScore(float, int completeCount, int) const override { return completeCount + 1; }
+    int GetNextTargetScore(float difficulty, int completeCount, int missionLevel) const override;
 
     PLATFORM_ASSET(PowerupCollectionObjectiveBlueprint, ObjectiveBlueprint, ())
 };

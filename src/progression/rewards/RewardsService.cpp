@@ -75,6 +75,7 @@ AssetPtr<HideoutItemData> RewardsService::GetRewardForMission(const Mission& mis
 
     const Items fitting = FittingFor(mission, missionNumber, StillToWin(hero));
     Log::Info("reward items count{}", fitting.size());
+    Log::Info("reward items count 2{}", fitting.size());
     if (fitting.empty()) return nullptr;
     const AssetPtr<HideoutItemData> reward = FirstToGive(fitting);
     reward->MissionAchievedOn = missionNumber;
@@ -105,6 +106,8 @@ Items RewardsService::StillToWin(GameCharacter hero) const {
         if (!HasCollectedItem(hero, *item)) items.insert(std::ranges::upper_bound(items, order(item), {}, order), item);
     }
     Log::Info("canSelectReward {}", ContentToString(items, ","));
+    const std::vector<std::string>* collected = _data->CollectedRewards.Find(hero);
+    Log::Info("canSelectReward {}", collected ? ContentToString(*collected, ",") : "");
     return items;
 }
 

@@ -28,7 +28,7 @@ template <class TNestedKey, class TLinkedKey>
 class LinkedNestedStatInt : public LinkedNestedStat<TNestedKey, TLinkedKey> {
 public:
     void UpdateStat(const TNestedKey& nestedKey, const TLinkedKey& linkedKey, int value) {
-        this->_lifetimeTotal += value;
+        this->_lifetimeTotal = CappedSum(this->_lifetimeTotal, value);
         this->_nestedStats[nestedKey].UpdateStat(linkedKey, value);
     }
     /// Also zeroes the whole lifetime total.
@@ -42,7 +42,7 @@ template <class TNestedKey>
 class LinkedNestedStatString : public LinkedNestedStat<TNestedKey, std::string> {
 public:
     void UpdateStat(const TNestedKey& nestedKey, const std::string& linkedKey, int value) {
-        ++this->_lifetimeTotal;
+        this->_lifetimeTotal = CappedSum(this->_lifetimeTotal, 1);
         this->_nestedStats[nestedKey].UpdateStat(linkedKey, value);
     }
     void ResetStat(const TNestedKey& nestedKey) { this->_nestedStats[nestedKey] = {}; }

@@ -4,6 +4,15 @@
 
 namespace Lumo::Game::Stats {
 
+/// Counts stop at the ends of their range, however large a saved record says they are.
+inline int ClampToInt(int64_t value) {
+    return static_cast<int>(
+        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+inline int CappedSum(int64_t a, int64_t b) {
+    return ClampToInt(a + b);
+}
+
 /// A counter for each key.
 template <class TKey, class TValue>
 class IStat {
@@ -26,15 +35,17 @@ public:
         return count ? *count : 0;
     }
     void UpdateStat(const T& key, int value) override {
-        _lifetimeTotal += value;
-        SetStat(key, GetStat(key) + value);
+        _lifetimeTotal = CappedSum(_lifetimeTotal, value);
+        SetStat(key, CappedSum(GetStat(key), value));
     }
     void SetStat(const T& key, int value) {
         _individualTotals[key] = value;
         UpdateTotal();
     }
     void RemoveFromStat(const T& key, int value) {
-        if (_individualTotals.Contains(key)) UpdateStat(key, -value);
+        if (!_individualTotals.Contains(key)) return;
+        _lifetimeTotal = CappedSum(_lifetimeTotal, -int64_t{value});
+        SetStat(key, CappedSum(GetStat(key), -int64_t{value}));
     }
     void ResetStat(const T& key) { RemoveFromStat(key, GetStat(key)); }
 
@@ -56,7 +67,7 @@ public:
 private:
     void UpdateTotal() {
         _currentTotal = 0;
-        for (const auto& [key, count] : _individualTotals) _currentTotal += count;
+        for (const auto& [key, count] : _individualTotals) _currentTotal = CappedSum(_currentTotal, count);
     }
 
     int _lifetimeTotal = 0;

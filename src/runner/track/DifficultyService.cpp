@@ -10,9 +10,11 @@ constexpr size_t kRunsNeededToJudge = 4;
 constexpr float kMediumFrom = 0.3f;
 constexpr float kHardFrom = 0.8f;
 
+/// Keeps the latest runs only, also of a record that held more.
 void Remember(std::vector<int>& history, int value) {
     history.push_back(value);
-    if (history.size() > DifficultyService::AMOUNT_OF_RUNS_TO_MONITOR) history.erase(history.begin());
+    const size_t extra = history.size() - std::min(history.size(), DifficultyService::AMOUNT_OF_RUNS_TO_MONITOR);
+    history.erase(history.begin(), history.begin() + static_cast<std::ptrdiff_t>(extra));
 }
 
 }  // namespace
