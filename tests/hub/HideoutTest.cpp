@@ -250,10 +250,11 @@ TEST_F(Hideout, QuittingAtAnyStepLeavesATutorialThatCanBeFinished) {
         "tap PlayButton\nuntil ProfileSelectView\ntap ProfileIcon1\ncommand SetTutorialStep 5\nuntil CharacterHubView");
     // As the second run would have left it.
     Services::Data()->Save();
-    TutorialService& tutorial = *Services::TutorialService();
+    // Looked up afresh, since every restart makes the services anew.
+    const auto finished = [] { return Services::TutorialService()->HasCompletedTutorial(); };
     const auto step = [&] {
         PlayerProfile profile;
-        tutorial.Save(profile);
+        Services::TutorialService()->Save(profile);
         return profile.TutorialStep;
     };
     // The door, the floor tab, a toy into the room, back to the hub, and a swipe there.
@@ -261,21 +262,21 @@ TEST_F(Hideout, QuittingAtAnyStepLeavesATutorialThatCanBeFinished) {
         {5, [&] { Play("wait 2\ntap 0.7 0.55\nuntil HideoutView\nwait 2"); }},
         {6, [&] { Play("tap FloorItemsUnselected\nwait 2"); }},
         {7, [&] { DragOut(Available(), 0.55f); }},
-        {8, [&] { Play("tap BackButton\nuntil CharacterHubView"); }},
+        {8, [&] { Play("wait 2\ntap BackButton\nuntil CharacterHubView"); }},
         {9, [&] { Play("wait 2\nswipe left\nwait 2"); }},
     };
     // Each time one step further before the game is closed.
     for (int quitAfter = 1; quitAfter <= 5; ++quitAfter) {
-        for (int move = 0; move < 10 && !tutorial.HasCompletedTutorial(); ++move) {
+        for (int move = 0; move < 10 && !finished(); ++move) {
             ASSERT_TRUE(moves.contains(step())) << "quit after " << quitAfter << ", at step " << step();
             if (move == quitAfter) break;
             moves.at(step())();
         }
-        if (tutorial.HasCompletedTutorial()) break;
+        if (finished()) break;
         Restart();
         Play("tap PlayButton\nuntil CharacterHubView");
     }
-    EXPECT_TRUE(tutorial.HasCompletedTutorial());
+    EXPECT_TRUE(finished());
 }
 
 }  // namespace
