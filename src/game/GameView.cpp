@@ -14,6 +14,7 @@
 #include "game/tutorial/HelpingHand.h"
 #include "game/tutorial/TutorialService.h"
 #include "platform/input/Keyboard.h"
+#include "platform/render/Graphics.h"
 #include "platform/text/Text.h"
 #include "progression/missions/MissionService.h"
 #include "runner/engine/GameEngine.h"
@@ -60,6 +61,7 @@ void GameView::OnShowStart(const Payload& payload) {
 
     BaseView::OnShowStart(payload);
     _viewManager->RequestOverlay<InGameUIOverlay>({}, {this, &GameView::HandleOverlayCreated});
+    Log::Info("What is the graphics device {}", Graphics::DeviceName());
 }
 
 void GameView::Listen(bool listen) {
@@ -167,6 +169,9 @@ void GameView::PauseRun() {
                                           .exitGameCallback = {this, &GameView::ExitGameViaPause}});
     _paused = true;
     DrawHUD(false);
+    // The run's popups sort under the overlay, so the button would stand bright over the pause popup, doing nothing.
+    _pauseButtonWasShown = _ui->IsPauseButtonShown();
+    _ui->HidePauseButton();
     _ui->Show(/*mission=*/true, /*stars=*/false);
 }
 
@@ -174,6 +179,7 @@ void GameView::ResumeRun() {
     if (!std::exchange(_paused, false)) return;
     Log::Info("Resuming run");
     DrawHUD(true);
+    if (std::exchange(_pauseButtonWasShown, false)) _ui->ShowPauseButton();
     SmoothTimeScale(1, kResumeSeconds);
     _gameEngine->ResumeFromPause();
 }

@@ -100,6 +100,7 @@ private:
     bool _runCompleted = false;
     bool _starsCredited = false;
     bool _leaving = false;
+    bool _pauseButtonWasShown = false;
 
     PLATFORM_COMPONENT(GameView, BaseView, (DebugSelectedCharacter))
 };

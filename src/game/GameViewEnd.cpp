@@ -76,6 +76,7 @@ void GameView::HandleGameRestartComplete() {
 }
 
 void GameView::RunFinished() {
+    if (_runCompleted) return;
     // The last metres may still complete the mission.
     _gameEngine->RunFinishedByUser();
     _runCompleted = true;
@@ -115,6 +116,7 @@ void GameView::ShowIAPNotification() {
 void GameView::ShowRunCompletePopup() {
     if (_leaving) return;
     _ui->Show(/*mission=*/true, /*stars=*/false);
+    RequestPopupClose<SaveMePopup>();
     _missionCompleted = nullptr;
     const int tutorialTrack = Services::TutorialService()->CurrentStepForView();
     Log::Info("Is in tutorial?? {}", tutorialTrack);

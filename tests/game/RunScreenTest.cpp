@@ -3,6 +3,8 @@
 #include "app/view/ViewManager.h"
 #include "game/GameView.h"
 #include "game/tutorial/HelpingHand.h"
+#include "game/tutorial/HelpingHandOverlay.h"
+#include "platform/ui/Canvas.h"
 #include "playtest/Sight.h"
 #include "progression/missions/MissionService.h"
 #include "progression/stats/ProfileStatsService.h"
@@ -187,6 +189,21 @@ TEST_F(RunScreen, ThePowerButtonFiresOnceAndGoes) {
     Play("wait 0.6\nexpect PowerupBar/Slider");
     EXPECT_TRUE(_engine->IsSuperPowerAvailableOrInUse());
     EXPECT_FALSE(playtest::PointOf("PowerupButton"));
+}
+
+TEST_F(RunScreen, ThePausePopupHasTheScreenToItself) {
+    Services::HelpingHand()->ShowTapHandUISpace(400, 400, 0, /*repeat=*/true, 0);
+    Play("until HelpingHandOverlay");
+    const Ref<Canvas> hand = Services::View()->GetOverlay<HelpingHandOverlay>()->Find<Canvas>("UICanvas");
+    EXPECT_TRUE(hand->Enabled());
+
+    Play("tap PauseButton\nuntil PausePopup");
+    EXPECT_FALSE(hand->Enabled());
+    EXPECT_FALSE(playtest::PointOf("PauseButton"));
+    Play("tap MenuButton\nuntil AreYouSureExitPopup\ntap NoButton\nuntil PausePopup");
+    EXPECT_FALSE(hand->Enabled());
+    Play("tap CloseButton\nwait 2.5\nexpect PauseButton");
+    EXPECT_TRUE(hand->Enabled());
 }
 
 TEST_F(RunScreen, AHandThatIsHiddenWhileItLoadsNeverShows) {

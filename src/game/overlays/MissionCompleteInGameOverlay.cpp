@@ -31,6 +31,7 @@ void StampTick(Node& row) {
 void ShowObjectives(Node& firstRow, const std::vector<std::shared_ptr<Objective>>& objectives) {
     if (objectives.empty()) return firstRow.SetActive(false);
     MissionDisplay::FillRow(firstRow, *objectives.front());
+    Log::Info("vo.Objectives[0].BlueprintArchetype :: {}", EnumName(objectives.front()->BlueprintArchetype()));
     StampTick(firstRow);
     for (size_t i = 1; i < objectives.size(); ++i) {
         const Ref<Node> row = MissionDisplay::AddRow(firstRow, *objectives[i]);
@@ -65,11 +66,11 @@ void MissionCompleteInGameOverlay::OnShowComplete() {
 void MissionCompleteInGameOverlay::ShowContinueMissionPopup() {
     GetButtonForName("YesButton")->AddButtonPressedHandler(this, &MissionCompleteInGameOverlay::CompleteMission);
     GetButtonForName("NoButton")->AddButtonPressedHandler(this, &MissionCompleteInGameOverlay::ContinueRun);
-    EnableInputOnAllButtons();
     CallAfter(kSlowDownDelay, &MissionCompleteInGameOverlay::SlowDown);
     Smooth(Tween::AnchorMove(_continueMissionCanvasGroup, _continueMissionStartPosition, kFadeSeconds))
         .Delay(kQuestionDelay)
-        .RealTime();
+        .RealTime()
+        .OnComplete(this, &MissionCompleteInGameOverlay::EnableInputOnAllButtons);
 }
 
 void MissionCompleteInGameOverlay::SlowDown() {
