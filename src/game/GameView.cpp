@@ -128,7 +128,8 @@ void GameView::HandleMissionComplete(std::shared_ptr<Mission> mission) {
     _timer->CompleteTimer();
     MissionCompleteOverlayVO vo;
     vo.Objectives = mission->Objectives();
-    if (const std::shared_ptr<Objective> timed = mission->TimedObjective())
+    // A copy: the sub-objective is shown as a row, but it is no objective of the mission's own.
+    if (const std::shared_ptr<Objective> timed = mission->TimedObjective(); timed && timed->SubObjective())
         vo.Objectives.push_back(timed->SubObjective());
     Services::TutorialService()->CompletedTutorialStep<GameView>();
     Log::Info("mission complete!");

@@ -28,7 +28,8 @@ void StampTick(Node& row) {
     Smooth(Tween::Fade(tick, 1, kTickSeconds)).Delay(kTickSeconds);
 }
 
-void ShowObjectives(Node& firstRow, const std::vector<std::shared_ptr<Objective>>& objectives) {
+void ShowObjectives(Node& firstRow, std::vector<std::shared_ptr<Objective>> objectives) {
+    std::erase(objectives, nullptr);
     if (objectives.empty()) return firstRow.SetActive(false);
     MissionDisplay::FillRow(firstRow, *objectives.front());
     Log::Info("vo.Objectives[0].BlueprintArchetype :: {}", EnumName(objectives.front()->BlueprintArchetype()));
