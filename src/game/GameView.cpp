@@ -139,7 +139,11 @@ void GameView::HandleMissionComplete(std::shared_ptr<Mission> mission) {
 }
 
 void GameView::Update() {
-    if (Keyboard::BackPressed() && _ui && !_leaving) HandleBackKey();
+    if (Keyboard::BackPressed() && _ui && !Leaving()) HandleBackKey();
+}
+
+bool GameView::Leaving() const {
+    return _leaving || _viewManager->IsChangingView();
 }
 
 void GameView::HandleBackKey() {
@@ -158,7 +162,7 @@ void GameView::HandleBackKey() {
 }
 
 void GameView::PauseRun() {
-    if (_leaving || !CanPauseIn(_gameEngine->CurrentState())) return;
+    if (Leaving() || !CanPauseIn(_gameEngine->CurrentState())) return;
     if (_viewManager->IsPopupShowingOrQueued<PausePopup>() ||
         _viewManager->IsOverlayShowing<MissionCompleteInGameOverlay>())
         return;

@@ -42,6 +42,8 @@ private:
     void StartRunWhenReady();
     void HandleMissionComplete(std::shared_ptr<Mission> mission);
     void HandleBackKey();
+    /// From the moment another screen has been asked for.
+    bool Leaving() const;
     void PauseRun();
     void ResumeRun();
 

@@ -104,7 +104,7 @@ void GameView::ShowMissionCompletePopup() {
 }
 
 void GameView::ShowIAPNotification() {
-    if (_leaving) return;
+    if (Leaving()) return;
     const Ref<BrackenIAPManager> store = Services::IAPManager();
     if (!store->IsAbleToShowNotificationPopupInRun() || _isTutorial) return ShowRunCompletePopup();
     HideInGameUI();
@@ -114,7 +114,7 @@ void GameView::ShowIAPNotification() {
 }
 
 void GameView::ShowRunCompletePopup() {
-    if (_leaving) return;
+    if (Leaving()) return;
     _ui->Show(/*mission=*/true, /*stars=*/false);
     RequestPopupClose<SaveMePopup>();
     _missionCompleted = nullptr;
