@@ -14,6 +14,7 @@
 #include "game/tutorial/HelpingHand.h"
 #include "game/tutorial/TutorialService.h"
 #include "platform/input/Keyboard.h"
+#include "platform/render/Graphics.h"
 #include "platform/text/Text.h"
 #include "progression/missions/MissionService.h"
 #include "runner/engine/GameEngine.h"
@@ -60,6 +61,7 @@ void GameView::OnShowStart(const Payload& payload) {
 
     BaseView::OnShowStart(payload);
     _viewManager->RequestOverlay<InGameUIOverlay>({}, {this, &GameView::HandleOverlayCreated});
+    Log::Info("What is the graphics device {}", Graphics::DeviceName());
 }
 
 void GameView::Listen(bool listen) {
@@ -126,7 +128,8 @@ void GameView::HandleMissionComplete(std::shared_ptr<Mission> mission) {
     _timer->CompleteTimer();
     MissionCompleteOverlayVO vo;
     vo.Objectives = mission->Objectives();
-    if (const std::shared_ptr<Objective> timed = mission->TimedObjective())
+    // A copy: the sub-objective is shown as a row, but it is no objective of the mission's own.
+    if (const std::shared_ptr<Objective> timed = mission->TimedObjective(); timed && timed->SubObjective())
         vo.Objectives.push_back(timed->SubObjective());
     Services::TutorialService()->CompletedTutorialStep<GameView>();
     Log::Info("mission complete!");
@@ -136,7 +139,11 @@ void GameView::HandleMissionComplete(std::shared_ptr<Mission> mission) {
 }
 
 void GameView::Update() {
-    if (Keyboard::BackPressed() && _ui && !_leaving) HandleBackKey();
+    if (Keyboard::BackPressed() && _ui && !Leaving()) HandleBackKey();
+}
+
+bool GameView::Leaving() const {
+    return _leaving || _viewManager->IsChangingView();
 }
 
 void GameView::HandleBackKey() {
@@ -155,7 +162,7 @@ void GameView::HandleBackKey() {
 }
 
 void GameView::PauseRun() {
-    if (_leaving || !CanPauseIn(_gameEngine->CurrentState())) return;
+    if (Leaving() || !CanPauseIn(_gameEngine->CurrentState())) return;
     if (_viewManager->IsPopupShowingOrQueued<PausePopup>() ||
         _viewManager->IsOverlayShowing<MissionCompleteInGameOverlay>())
         return;
@@ -167,6 +174,9 @@ void GameView::PauseRun() {
                                           .exitGameCallback = {this, &GameView::ExitGameViaPause}});
     _paused = true;
     DrawHUD(false);
+    // The run's popups sort under the overlay, so the button would stand bright over the pause popup, doing nothing.
+    _pauseButtonWasShown = _ui->IsPauseButtonShown();
+    _ui->HidePauseButton();
     _ui->Show(/*mission=*/true, /*stars=*/false);
 }
 
@@ -174,6 +184,7 @@ void GameView::ResumeRun() {
     if (!std::exchange(_paused, false)) return;
     Log::Info("Resuming run");
     DrawHUD(true);
+    if (std::exchange(_pauseButtonWasShown, false)) _ui->ShowPauseButton();
     SmoothTimeScale(1, kResumeSeconds);
     _gameEngine->ResumeFromPause();
 }

@@ -42,6 +42,8 @@ private:
     void StartRunWhenReady();
     void HandleMissionComplete(std::shared_ptr<Mission> mission);
     void HandleBackKey();
+    /// From the moment another screen has been asked for.
+    bool Leaving() const;
     void PauseRun();
     void ResumeRun();
 
@@ -100,6 +102,7 @@ private:
     bool _runCompleted = false;
     bool _starsCredited = false;
     bool _leaving = false;
+    bool _pauseButtonWasShown = false;
 
     PLATFORM_COMPONENT(GameView, BaseView, (DebugSelectedCharacter))
 };

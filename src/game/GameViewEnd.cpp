@@ -76,6 +76,7 @@ void GameView::HandleGameRestartComplete() {
 }
 
 void GameView::RunFinished() {
+    if (_runCompleted) return;
     // The last metres may still complete the mission.
     _gameEngine->RunFinishedByUser();
     _runCompleted = true;
@@ -103,7 +104,7 @@ void GameView::ShowMissionCompletePopup() {
 }
 
 void GameView::ShowIAPNotification() {
-    if (_leaving) return;
+    if (Leaving()) return;
     const Ref<BrackenIAPManager> store = Services::IAPManager();
     if (!store->IsAbleToShowNotificationPopupInRun() || _isTutorial) return ShowRunCompletePopup();
     HideInGameUI();
@@ -113,8 +114,9 @@ void GameView::ShowIAPNotification() {
 }
 
 void GameView::ShowRunCompletePopup() {
-    if (_leaving) return;
+    if (Leaving()) return;
     _ui->Show(/*mission=*/true, /*stars=*/false);
+    RequestPopupClose<SaveMePopup>();
     _missionCompleted = nullptr;
     const int tutorialTrack = Services::TutorialService()->CurrentStepForView();
     Log::Info("Is in tutorial?? {}", tutorialTrack);

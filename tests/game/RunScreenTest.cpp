@@ -3,8 +3,13 @@
 #include "app/view/ViewManager.h"
 #include "game/GameView.h"
 #include "game/tutorial/HelpingHand.h"
+#include "game/tutorial/HelpingHandOverlay.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Canvas.h"
 #include "playtest/Sight.h"
+#include "progression/missions/Mission.h"
 #include "progression/missions/MissionService.h"
+#include "progression/missions/ObjectiveBlueprint.h"
 #include "progression/stats/ProfileStatsService.h"
 #include "runner/RunFixture.h"
 #include "runner/engine/IGameSettings.h"
@@ -112,6 +117,26 @@ TEST_F(RunScreen, AnOfferThatIsLeftAloneEndsTheRunAndADoneMissionStillCounts) {
     EXPECT_TRUE(Tracked("RewardUnlocked"));
 }
 
+TEST_F(RunScreen, ATimedMissionDoneInMidRunShowsItsClockThenItsOtherTargetInTheSameColour) {
+    Services::MissionService()->ForceMission(Assets::Load<ObjectiveBlueprint>("BeatTheClock"), 1);
+    const std::shared_ptr<Mission> mission = Services::MissionService()->GetOrGenerateMission(kHero);
+    const std::shared_ptr<Objective> timed = mission->TimedObjective();
+    ASSERT_TRUE(timed && timed->SubObjective());
+    const size_t objectives = mission->Objectives().size();
+    CompleteMission();
+    Play("until MissionCompleteInGameOverlay");
+
+    std::vector<Ref<Node>> rows = playtest::FindVisible("BG/MissionObjective")[0]->Parent()->Children();
+    std::erase_if(rows, [](const Ref<Node>& row) { return !row->Find<Text>("MissionObjectiveText"); });
+    ASSERT_EQ(rows.size(), 2u);
+    const Ref<Text> clock = rows[0]->Find<Text>("MissionObjectiveText");
+    const Ref<Text> other = rows[1]->Find<Text>("MissionObjectiveText");
+    EXPECT_EQ(clock->PlainText(), fmt::format("{:02}:{:02}", timed->TargetScore() / 60, timed->TargetScore() % 60));
+    EXPECT_EQ(other->PlainText(), std::to_string(timed->SubObjective()->TargetScore()));
+    EXPECT_EQ(other->Tint, clock->Tint);
+    EXPECT_EQ(mission->Objectives().size(), objectives);
+}
+
 TEST_F(RunScreen, FinishingBeforeTimeHasStoppedDoesNotFreezeTheResults) {
     Services::MissionService()->UpdateScore(1000);
     Play("until MissionCompleteInGameOverlay");
@@ -187,6 +212,21 @@ TEST_F(RunScreen, ThePowerButtonFiresOnceAndGoes) {
     Play("wait 0.6\nexpect PowerupBar/Slider");
     EXPECT_TRUE(_engine->IsSuperPowerAvailableOrInUse());
     EXPECT_FALSE(playtest::PointOf("PowerupButton"));
+}
+
+TEST_F(RunScreen, ThePausePopupHasTheScreenToItself) {
+    Services::HelpingHand()->ShowTapHandUISpace(400, 400, 0, /*repeat=*/true, 0);
+    Play("until HelpingHandOverlay");
+    const Ref<Canvas> hand = Services::View()->GetOverlay<HelpingHandOverlay>()->Find<Canvas>("UICanvas");
+    EXPECT_TRUE(hand->Enabled());
+
+    Play("tap PauseButton\nuntil PausePopup");
+    EXPECT_FALSE(hand->Enabled());
+    EXPECT_FALSE(playtest::PointOf("PauseButton"));
+    Play("tap MenuButton\nuntil AreYouSureExitPopup\ntap NoButton\nuntil PausePopup");
+    EXPECT_FALSE(hand->Enabled());
+    Play("tap CloseButton\nwait 2.5\nexpect PauseButton");
+    EXPECT_TRUE(hand->Enabled());
 }
 
 TEST_F(RunScreen, AHandThatIsHiddenWhileItLoadsNeverShows) {

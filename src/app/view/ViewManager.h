@@ -90,6 +90,8 @@ public:
     void CloseAllPopups();
     void ClearPopupQueue();
     bool ArePopupsShowing() const { return static_cast<bool>(_currentOpenPopup); }
+    /// From the moment a popup starts loading until the last one queued behind it has gone.
+    bool ArePopupsShowingOrQueued() const { return _queuedSceneOpen; }
     template <class T>
     Ref<T> GetPopup() const {
         return _currentOpenPopup.As<T>();

@@ -29,7 +29,7 @@ void MissionTimer::Setup(Ref<GameEngine> engine, const std::shared_ptr<Objective
     _limit = timedObjective->TargetScore();
     _timeText->GetNode().SetActive(true);
     _timeIcon->GetNode().SetActive(true);
-    ImageExtension::SetSprite(_timeIcon, timedObjective->Blueprint()->IconKey());
+    if (timedObjective->Blueprint()) ImageExtension::SetSprite(_timeIcon, timedObjective->Blueprint()->IconKey());
     _timeText->SetText(MissionDisplay::Clock(_limit));
     engine->BindToTime({this, &MissionTimer::UpdateTime});
 }

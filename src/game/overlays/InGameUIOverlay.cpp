@@ -78,6 +78,10 @@ void InGameUIOverlay::HidePauseButton() {
     _pauseButton->GetNode().SetActive(false);
 }
 
+bool InGameUIOverlay::IsPauseButtonShown() const {
+    return _pauseButton->GetNode().ActiveSelf();
+}
+
 Vec3 InGameUIOverlay::StarBoxPosition() const {
     return _starBox->StarIcon->GetNode().Position();
 }

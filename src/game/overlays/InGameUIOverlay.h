@@ -20,6 +20,7 @@ public:
 
     void ShowPauseButton();
     void HidePauseButton();
+    bool IsPauseButtonShown() const;
     void SetPauseCallback(Callback<> action) { _pauseButtonCallback = std::move(action); }
 
     Vec3 StarBoxPosition() const;

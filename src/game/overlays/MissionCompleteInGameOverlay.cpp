@@ -28,9 +28,11 @@ void StampTick(Node& row) {
     Smooth(Tween::Fade(tick, 1, kTickSeconds)).Delay(kTickSeconds);
 }
 
-void ShowObjectives(Node& firstRow, const std::vector<std::shared_ptr<Objective>>& objectives) {
+void ShowObjectives(Node& firstRow, std::vector<std::shared_ptr<Objective>> objectives) {
+    std::erase(objectives, nullptr);
     if (objectives.empty()) return firstRow.SetActive(false);
     MissionDisplay::FillRow(firstRow, *objectives.front());
+    Log::Info("vo.Objectives[0].BlueprintArchetype :: {}", EnumName(objectives.front()->BlueprintArchetype()));
     StampTick(firstRow);
     for (size_t i = 1; i < objectives.size(); ++i) {
         const Ref<Node> row = MissionDisplay::AddRow(firstRow, *objectives[i]);
@@ -65,11 +67,11 @@ void MissionCompleteInGameOverlay::OnShowComplete() {
 void MissionCompleteInGameOverlay::ShowContinueMissionPopup() {
     GetButtonForName("YesButton")->AddButtonPressedHandler(this, &MissionCompleteInGameOverlay::CompleteMission);
     GetButtonForName("NoButton")->AddButtonPressedHandler(this, &MissionCompleteInGameOverlay::ContinueRun);
-    EnableInputOnAllButtons();
     CallAfter(kSlowDownDelay, &MissionCompleteInGameOverlay::SlowDown);
     Smooth(Tween::AnchorMove(_continueMissionCanvasGroup, _continueMissionStartPosition, kFadeSeconds))
         .Delay(kQuestionDelay)
-        .RealTime();
+        .RealTime()
+        .OnComplete(this, &MissionCompleteInGameOverlay::EnableInputOnAllButtons);
 }
 
 void MissionCompleteInGameOverlay::SlowDown() {

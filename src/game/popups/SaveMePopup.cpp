@@ -42,6 +42,7 @@ void SaveMePopup::OnHideStart() {
 }
 
 void SaveMePopup::Pay() {
+    if (!IsShown()) return;
     Close();
     BankStats& bank = Services::ProfileStatsService()->BankStats();
     if (!bank.CanPurchase(_vo.Cost))
@@ -52,6 +53,7 @@ void SaveMePopup::Pay() {
 }
 
 void SaveMePopup::Decline() {
+    if (!IsShown()) return;
     Close();
     _vo.FailedCallback();
 }

@@ -1,7 +1,10 @@
 #include "game/tutorial/HelpingHandOverlay.h"
 
+#include "app/startup/Services.h"
+#include "app/view/ViewManager.h"
 #include "game/tutorial/HelpingHand.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 
@@ -36,8 +39,14 @@ void HelpingHandOverlay::OnShowStart(const Payload& payload) {
     _hand = Find("UICanvas/Hand");
     _canvas = Find<CanvasGroup>("UICanvas");
     _canvas->Alpha = 0;
+    StayBehindPopups();
     for (const Ref<RectTransform>& arrow : {RightArrow, LeftArrow, UpArrow, DownArrow})
         arrow->GetNode().SetActive(false);
+}
+
+void HelpingHandOverlay::StayBehindPopups() {
+    // Its canvas sorts above every popup, where the hand would point a child at the popup's buttons.
+    if (_canvas) _canvas->Get<Canvas>()->SetEnabled(!Services::View()->ArePopupsShowingOrQueued());
 }
 
 void HelpingHandOverlay::OnHideStart() {
@@ -48,6 +57,7 @@ void HelpingHandOverlay::OnHideStart() {
 
 void HelpingHandOverlay::UpdateLoop() {
     BaseOverlay::UpdateLoop();
+    StayBehindPopups();
     if (_tapTransform) _hand->SetPosition(WorldToUISpace(_tapTransform->Position()));
 }
 

@@ -36,6 +36,8 @@ public:
     void Stop();
 
 private:
+    /// Draws nothing while a popup has the screen.
+    void StayBehindPopups();
     void BeginPrompt(HelpType type, bool repeat, bool multi);
     void BeginDrag(HelpType type, bool repeat, bool continuous, float fadeSeconds);
     void PressAlong(std::vector<Vec3> points);
