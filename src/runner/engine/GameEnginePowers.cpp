@@ -33,7 +33,9 @@ void GameEngine::HandleObjectPickedUp(Ref<Pickup> pickup) {
     if (!pickup) return;
     if (const Ref<SpeedBoostPickup> pad = pickup.As<SpeedBoostPickup>()) {
         _actor->SpeedBoost(pad->SpeedMultiplier, pad->Duration);
-    } else if (pickup.As<VehiclePickup>()) {
+    } else if (const Ref<VehiclePickup> ride = pickup.As<VehiclePickup>()) {
+        // Another pickup may have drawn a vehicle since this one did.
+        if (ride->Vehicle()) _currentVehicleData = ride->Vehicle();
         ChangeState(SwitchingToVehicle);
     } else if (pickup.As<LocationPickup>()) {
         ChangeState(ChangingLocation);
@@ -86,7 +88,8 @@ int GameEngine::ChooseSuperPower() {
     auto& lastUpdated = Services::ProfileStatsService()->CharacterStats().LastUpdatedPowerup;
     if (lastUpdated && !lastUpdated->empty()) {
         const std::string name = *std::exchange(lastUpdated, "");
-        const auto upgraded = std::ranges::find_if(powers, [&](const auto& power) { return power->PowerupName == name; });
+        const auto upgraded =
+            std::ranges::find_if(powers, [&](const auto& power) { return power->PowerupName == name; });
         return upgraded != powers.end() ? static_cast<int>(upgraded - powers.begin()) : draw();
     }
 
@@ -176,9 +179,10 @@ void GameEngine::HandleTeleport() {
     _vfxSequenceVFXIndex = 0;
     CacheState();
     ChangeState(Cutscene);
-    MissionCompleteTransition->StartGenericTransition(
-        _actor, _selectedSuperPower->SuperPowerTransitionTimeline, _characterData, {this, &GameEngine::TeleportAnimComplete},
-        {this, &GameEngine::TeleportAnimTransitionComplete}, {this, &GameEngine::PlayVFXSFX});
+    MissionCompleteTransition->StartGenericTransition(_actor, _selectedSuperPower->SuperPowerTransitionTimeline,
+                                                      _characterData, {this, &GameEngine::TeleportAnimComplete},
+                                                      {this, &GameEngine::TeleportAnimTransitionComplete},
+                                                      {this, &GameEngine::PlayVFXSFX});
     _trackManager->PauseCreation();
 }
 
