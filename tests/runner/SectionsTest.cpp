@@ -3,6 +3,7 @@
 #include "progression/missions/MissionService.h"
 #include "progression/stats/ProfileStatsService.h"
 #include "runner/RunFixture.h"
+#include "runner/actors/FlyingVehicleActor.h"
 #include "runner/actors/pickups/VehiclePickup.h"
 #include "runner/camera/GameCameraController.h"
 #include "runner/track/LocationData.h"
@@ -89,6 +90,23 @@ TEST_F(RideTest, RidesTheVehicleThatItsPickupShows) {
     const std::string shown = first->Vehicle()->Vehicle.Key;
     Board(first);
     EXPECT_EQ(Actor().GetNode().Name(), shown);
+}
+
+TEST_F(RideTest, AFlyingVehicleFliesOnAfterAPowerAndAContinue) {
+    StartRun(GameCharacter::Plumara);
+    Ref<VehiclePickup> pickup = MakeVehiclePickup();
+    for (int i = 0; pickup->Vehicle()->TrackLayer != TrackLayers::Air; ++i) {
+        ASSERT_LT(i, 10);
+        pickup->GetNode().Destroy();
+        pickup = MakeVehiclePickup();
+    }
+    Board(pickup);
+    UsePower("PlumaraShield");
+    ASSERT_TRUE(_engine->IsUsingSuperPower());
+    ASSERT_TRUE(PlayUntil([this] { return !_engine->IsUsingSuperPower(); }, 20));
+    EXPECT_EQ(Actor().GetTypeName(), TypeName<FlyingVehicleActor>());
+    CrashAndContinue();
+    EXPECT_NEAR(Place().y, 9, 0.1f);
 }
 
 TEST_P(RideTest, EndsDespiteAPauseAndAHitAndThenShowsTheMission) {

@@ -77,7 +77,8 @@ void GameEngine::HandleDefaultTrackLoaded() {
 }
 
 Routine GameEngine::LoadActor(AssetReference reference) {
-    const Ref<Node> object = co_await Services::Addressables()->InstantiateFromReference(reference, {}, {}, ActorHolder);
+    const Ref<Node> object =
+        co_await Services::Addressables()->InstantiateFromReference(reference, {}, {}, ActorHolder);
     if (!object || !object->Get<BaseActor>()) co_return AbandonLoading(reference.Key);
 
     // Loaded behind the loading screen, so that a power's first use does not stutter.
@@ -97,6 +98,7 @@ void GameEngine::AbandonLoading(std::string_view what) {
 void GameEngine::AssignActorFromObject(Ref<Node> object) {
     UnloadActor();
     _actor = object->Get<BaseActor>();
+    _actorsOwnKind = _actor->GetTypeName();
     SubscribeToActor();
     _actor->Setup(this);
     GameCamera->SetActor(this, _actor, _characterMode);

@@ -154,7 +154,8 @@ void GameEngine::UnloadSuperPower() {
     if (_isUsingSuperPower) {
         GameSettings = GameSettings->Unload();
         _actor->UnloadSettings();
-        if (_actor->GetTypeName() != TypeName<BaseActor>()) ReplaceActor(TypeName<BaseActor>());
+        // A flying vehicle must stay one.
+        if (_actor->GetTypeName() != _actorsOwnKind) ReplaceActor(_actorsOwnKind);
         _isUsingSuperPower = false;
         _superPowerBlocksMissionComplete = false;
     }
