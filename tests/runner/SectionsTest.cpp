@@ -3,6 +3,7 @@
 #include "progression/missions/MissionService.h"
 #include "progression/stats/ProfileStatsService.h"
 #include "runner/RunFixture.h"
+#include "runner/actors/FlyingVehicleActor.h"
 #include "runner/actors/pickups/VehiclePickup.h"
 #include "runner/camera/GameCameraController.h"
 #include "runner/track/LocationData.h"
@@ -65,15 +66,59 @@ TEST_F(BossTest, WaitsForTheMissionQuestion) {
     EXPECT_TRUE(PlayUntil([this] { return _fighting; }, 20));
 }
 
-class RideTest : public RunFixture, public testing::WithParamInterface<TrackLayers> {};
+class RideTest : public RunFixture, public testing::WithParamInterface<TrackLayers> {
+protected:
+    /// A vehicle pickup out of reach, showing one of the hero's vehicles, drawn as the track draws them.
+    Ref<VehiclePickup> MakeVehiclePickup() const {
+        return Instantiate("VehiclePickup", {_engine->WorldHolder, kUp * -50.0f})->Get<VehiclePickup>();
+    }
+    void Board(Ref<VehiclePickup> pickup) {
+        pickup->GetNode().SetPosition(Actor().Position() + kForward);
+        ASSERT_TRUE(PlayUntil([this] { return _engine->CurrentCharacterMode() == Mode::Vehicle; }, 5));
+        ASSERT_TRUE(PlayUntil(State::Running, 10));
+    }
+};
+
+TEST_F(RideTest, RidesTheVehicleThatItsPickupShows) {
+    StartRun(GameCharacter::Plumara);
+    const Ref<VehiclePickup> first = MakeVehiclePickup();
+    Ref<VehiclePickup> later = MakeVehiclePickup();
+    for (int i = 0; later->Vehicle() == first->Vehicle(); ++i) {
+        ASSERT_LT(i, 10);
+        later = MakeVehiclePickup();
+    }
+    const std::string shown = first->Vehicle()->Vehicle.Key;
+    Board(first);
+    EXPECT_EQ(Actor().GetNode().Name(), shown);
+}
+
+TEST_F(RideTest, AFlyingVehicleFliesOnAfterAPowerAndAContinue) {
+    StartRun(GameCharacter::Plumara);
+    Ref<VehiclePickup> pickup = MakeVehiclePickup();
+    for (int i = 0; pickup->Vehicle()->TrackLayer != TrackLayers::Air; ++i) {
+        ASSERT_LT(i, 10);
+        pickup->GetNode().Destroy();
+        pickup = MakeVehiclePickup();
+    }
+    Board(pickup);
+    UsePower("PlumaraShield");
+    ASSERT_TRUE(_engine->IsUsingSuperPower());
+    ASSERT_TRUE(PlayUntil([this] { return !_engine->IsUsingSuperPower(); }, 20));
+    EXPECT_EQ(Actor().GetTypeName(), TypeName<FlyingVehicleActor>());
+    CrashAndContinue();
+    EXPECT_NEAR(Place().y, 9, 0.1f);
+}
 
 TEST_P(RideTest, EndsDespiteAPauseAndAHitAndThenShowsTheMission) {
     StartRun(GameCharacter::Plumara);
     Track().ForceVehicle();
-    ASSERT_TRUE(PlayUntil([] { return static_cast<bool>(Scenes::FindFirst<VehiclePickup>()); }, 40));
-    for (int i = 0; _engine->GetNextVehicleToSpawn()->TrackLayer != GetParam(); ++i) ASSERT_LT(i, 10);
-    ASSERT_TRUE(PlayUntil([this] { return _engine->CurrentCharacterMode() == Mode::Vehicle; }, 40));
-    ASSERT_TRUE(PlayUntil(State::Running, 10));
+    Ref<VehiclePickup> pickup = MakeVehiclePickup();
+    for (int i = 0; pickup->Vehicle()->TrackLayer != GetParam(); ++i) {
+        ASSERT_LT(i, 10);
+        pickup->GetNode().Destroy();
+        pickup = MakeVehiclePickup();
+    }
+    Board(pickup);
 
     const int questions = _missionQuestions;
     CompleteMission();

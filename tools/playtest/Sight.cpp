@@ -5,6 +5,7 @@
 #include "app/view/BasePopup.h"
 #include "app/view/BaseView.h"
 #include "platform/core/Json.h"
+#include "platform/core/Screen.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/text/Text.h"
@@ -40,6 +41,10 @@ std::optional<Vec2> MiddleOf(const Node& node) {
         return Vec2(camera->WorldToScreenPoint(collider ? collider->WorldBounds().Center() : node.Position()));
     }
     return std::nullopt;
+}
+
+bool IsOnScreen(Vec2 point) {
+    return glm::all(glm::greaterThanEqual(point, Vec2(0))) && glm::all(glm::lessThanEqual(point, Screen::Size()));
 }
 
 std::vector<Ref<Node>> VisibleButtons() {
@@ -81,8 +86,11 @@ std::vector<Ref<Node>> FindVisible(std::string_view path) {
 std::optional<Vec2> PointOf(std::string_view path) {
     std::optional<Vec2> point;
     for (const Ref<Node>& node : FindVisible(path)) {
-        point = MiddleOf(*node);
-        const Ref<Graphic> top = point ? PointerSystem::GraphicAt(*point) : nullptr;
+        // A control that waits below the edge, to slide in later, cannot be pressed yet.
+        const std::optional<Vec2> middle = MiddleOf(*node);
+        if (!middle || !IsOnScreen(*middle)) continue;
+        point = middle;
+        const Ref<Graphic> top = PointerSystem::GraphicAt(*point);
         if (top && top->GetNode().IsUnder(*node)) break;
     }
     return point;

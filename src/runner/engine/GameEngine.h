@@ -277,6 +277,8 @@ private:
     bool _isUsingSuperPower = false;
     bool _warnedSuperPowerRunningOut = false;
     bool _superPowerBlocksMissionComplete = false;
+    /// The kind that the actor had when it was assigned, which it gets back when a superpower ends.
+    std::string_view _actorsOwnKind;
     size_t _vfxSequenceVFXIndex = 0;
 
     Ref<Node> _boss;

@@ -98,6 +98,7 @@ void GameEngine::AbandonLoading(std::string_view what) {
 void GameEngine::AssignActorFromObject(Ref<Node> object) {
     UnloadActor();
     _actor = object->Get<BaseActor>();
+    _actorsOwnKind = _actor->GetTypeName();
     SubscribeToActor();
     _actor->Setup(this);
     GameCamera->SetActor(this, _actor, _characterMode);

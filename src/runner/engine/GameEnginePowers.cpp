@@ -33,7 +33,9 @@ void GameEngine::HandleObjectPickedUp(Ref<Pickup> pickup) {
     if (!pickup) return;
     if (const Ref<SpeedBoostPickup> pad = pickup.As<SpeedBoostPickup>()) {
         _actor->SpeedBoost(pad->SpeedMultiplier, pad->Duration);
-    } else if (pickup.As<VehiclePickup>()) {
+    } else if (const Ref<VehiclePickup> ride = pickup.As<VehiclePickup>()) {
+        // Another pickup may have drawn a vehicle since this one did.
+        if (ride->Vehicle()) _currentVehicleData = ride->Vehicle();
         ChangeState(SwitchingToVehicle);
     } else if (pickup.As<LocationPickup>()) {
         ChangeState(ChangingLocation);
@@ -152,7 +154,8 @@ void GameEngine::UnloadSuperPower() {
     if (_isUsingSuperPower) {
         GameSettings = GameSettings->Unload();
         _actor->UnloadSettings();
-        if (_actor->GetTypeName() != TypeName<BaseActor>()) ReplaceActor(TypeName<BaseActor>());
+        // A flying vehicle must stay one.
+        if (_actor->GetTypeName() != _actorsOwnKind) ReplaceActor(_actorsOwnKind);
         _isUsingSuperPower = false;
         _superPowerBlocksMissionComplete = false;
     }

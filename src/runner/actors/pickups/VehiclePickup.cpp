@@ -11,7 +11,7 @@ void VehiclePickup::OnCreate() {
 }
 
 Routine VehiclePickup::SpawnPickupAsync() {
-    const AssetPtr<VehicleData> vehicle = Scenes::FindFirst<GameEngine>()->GetNextVehicleToSpawn();
+    const AssetPtr<VehicleData> vehicle = _vehicle = Scenes::FindFirst<GameEngine>()->GetNextVehicleToSpawn();
     if (!vehicle) co_return;
     Services::InventoryService()->Inventory().ViewedAsset(*vehicle);
     Log::Info("Spawning next vehicle {}", vehicle->VehicleNameKey);
