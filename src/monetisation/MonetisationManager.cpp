@@ -64,7 +64,7 @@ Path MonetisationManager::LocalImagesPath() const {
 }
 
 std::string MonetisationManager::ConfigURL() const {
-    DebugLog("Config URL {}", UseDebugURLS);
+    Log::Info("Config URL {}", UseDebugURLS ? "True" : "False");
     const std::string& folder = UseDebugURLS ? DebugGroupURL : LiveGroupURL;
     return folder.empty() ? "" : folder + CONFIG_PATH;
 }
@@ -191,7 +191,7 @@ void MonetisationManager::OnAppPause(bool paused) {
     const State before = _currentState;
     CheckFilesForUpdate(Callback<>{});
     const auto away = Calendar::Now() - _pausedTime;
-    DebugLog("[MM] Minutes since pause {}", std::chrono::duration<double, std::ratio<60>>(away).count());
+    Log::Info("[MM] Minutes since pause {}", std::chrono::duration<double, std::ratio<60>>(away).count());
     if (away > kSessionBreak && (before == State::None || before == State::Ready))
         TrackMonetisationEvent(Events::SESSION_START_EVENT);
 }

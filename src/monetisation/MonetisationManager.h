@@ -98,7 +98,7 @@ protected:
     virtual void SaveConfig();
     virtual void SaveSettings();
     virtual void RunTrigger(MonetisationTrigger trigger, bool lastTriggerSuccessValue);
-    virtual void DisplayAd(const MonetisationTrigger& trigger);
+    virtual void DisplayAd(const MonetisationTrigger& trigger, bool lastTriggerSuccessValue);
     virtual void DisplayIAPPopup(const MonetisationTrigger& trigger, bool lastTriggerSuccessValue);
     virtual bool IncrementFrequency(MonetisationTrigger& trigger);
     virtual bool IncrementTimeFrequency(MonetisationTrigger& trigger);

@@ -19,10 +19,15 @@ constexpr float kTabletAspect = 1.3333334f;
 
 }  // namespace
 
-void MonetisationManager::DisplayAd(const MonetisationTrigger& trigger) {
+void MonetisationManager::DisplayAd(const MonetisationTrigger& trigger, bool lastTriggerSuccessValue) {
     DebugLog("[MM] Start displaying advert");
-    _currentState = State::DisplayingItem;
     const std::optional<AdvertType> type = StringExtension::TryToEnum<AdvertType>(trigger.SubEventID);
+    if (!type) {
+        // A kind of advert that does not exist shows nothing and passes on what it was given, so that the run goes on.
+        Log::Info("[MM] Unknown advert type {}", trigger.SubEventID);
+        return TriggerCompleted(lastTriggerSuccessValue);
+    }
+    _currentState = State::DisplayingItem;
     const bool online = IsOnline();
     if (type == AdvertType::Reward) {
         DebugLog("[MM] Is BlockRewardsIfOffline {}", _config->BlockRewardsIfOffline ? "True" : "False");
@@ -46,25 +51,19 @@ void MonetisationManager::DisplayAd(const MonetisationTrigger& trigger) {
         DebugLog("[MM] Cannot play rewarded ad");
         return HandleRewardedAdComplete(true);
     }
-    if (type == AdvertType::Interstitial) {
-        DebugLog("[MM] Is BlockInterstitialIfOffline {}", _config->BlockInterstitialIfOffline ? "True" : "False");
-        DebugLog("[MM] Is Online {}", online ? "True" : "False");
-        if (_config->BlockInterstitialIfOffline && !online) return ShowOfflineError();
-        const float shape =
-            kTabletAspect / (static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height()));
-        const bool wide = shape < 1;
-        for (const int placement : {wide ? trigger.AdPlacementMobileID : trigger.AdPlacementTabletID,
-                                    wide ? trigger.AdPlacementTabletID : trigger.AdPlacementMobileID}) {
-            if (!AdController || !AdController->CanPlayInterstitialAd(placement)) continue;
-            DebugLog("[MM] try play interstitial ad");
-            return AdController->PlayInterstitialAd(placement, trigger.RequireParentsGate,
-                                                    {this, &MonetisationManager::HandleInterstitialAdCompleted});
-        }
-        DebugLog("[MM] Cannot play interstitial ad");
-        return HandleInterstitialAdCompleted(true);
+    DebugLog("[MM] Is BlockInterstitialIfOffline {}", _config->BlockInterstitialIfOffline ? "True" : "False");
+    DebugLog("[MM] Is Online {}", online ? "True" : "False");
+    if (_config->BlockInterstitialIfOffline && !online) return ShowOfflineError();
+    const float shape = kTabletAspect / (static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height()));
+    const bool wide = shape < 1;
+    for (const int placement : {wide ? trigger.AdPlacementMobileID : trigger.AdPlacementTabletID,
+                                wide ? trigger.AdPlacementTabletID : trigger.AdPlacementMobileID}) {
+        if (!AdController || !AdController->CanPlayInterstitialAd(placement)) continue;
+        DebugLog("[MM] try play interstitial ad");
+        return AdController->PlayInterstitialAd(placement, trigger.RequireParentsGate,
+                                                {this, &MonetisationManager::HandleInterstitialAdCompleted});
     }
-    // A kind of advert that does not exist ends the rule, so that the run goes on.
-    Log::Info("[MM] Unknown advert type {}", trigger.SubEventID);
+    DebugLog("[MM] Cannot play interstitial ad");
     HandleInterstitialAdCompleted(true);
 }
 

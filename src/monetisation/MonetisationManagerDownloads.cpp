@@ -25,6 +25,12 @@ double SecondsSince(const std::string& stored) {
     return std::chrono::duration<double>(Calendar::Now() - *then).count();
 }
 
+/// Ends a request that is still going after `seconds` of game time.
+Routine AbortAfter(HttpRequest request, float seconds) {
+    co_await Seconds(seconds);
+    request.Abort();
+}
+
 }  // namespace
 
 HttpRequest MonetisationManager::Request(const std::string& address) {
@@ -64,7 +70,8 @@ void MonetisationManager::StartAssigningTestGroup(Completion done) {
     const std::string& stored = _settings->DateTimeOfLastGroupAssignment;
     const double hours = SecondsSince(stored) / 3600;
     DebugLog(
-        "StartAssigningTestGroup hours since last checked {} or _settings.DateTimeOfLastGroupAssignment is empty: {}",
+        "[MM] StartAssigningTestGroup hours since last checked {} or _settings.DateTimeOfLastGroupAssignment is empty: "
+        "{}",
         hours, stored);
     if (!stored.empty() && hours < kAssignmentInterval.count()) return EndFlow(done, true);
     _settings->DateTimeOfLastGroupAssignment = FormatStoredTime(Calendar::Now());
@@ -82,11 +89,11 @@ Routine MonetisationManager::AssignTestGroupUsingRandomDistribution(Completion d
         DebugLog("[MM] Failed to connect to database {}", answer.Error);
     } else if (const std::vector<std::string> parts = StringExtension::Split(answer.Body, "-"); parts.size() != 2) {
         DebugLog("[MM] Failed to parse database response {}", answer.Body);
-    } else if (const auto min = ParseInteger(parts[0]), max = ParseInteger(parts[1]); !min || !max) {
+    } else if (const auto min = ParseInteger(parts[0]), max = ParseInteger(parts[1]); !min || !max || *min > *max) {
+        // A range given the wrong way round is no range: the server has answered rubbish.
         DebugLog("[MM] value returned is not a valid range{}", answer.Body);
     } else {
-        // A range given the wrong way round is read the right way round.
-        group = Random::Range(std::min(*min, *max), std::max(*min, *max) + 1);
+        group = Random::Range(*min, *max + 1);
     }
     if (EnableDebugLogs) ShowTestGroup(group);
     if (group < 0) {
@@ -254,7 +261,12 @@ void MonetisationManager::DownloadPopupImages(Completion done) {
 
 Routine MonetisationManager::DownloadImage(std::string url, Path filePath, bool lastInQueue, Completion done) {
     DebugLog("[MM] Downloading image {}", url);
-    const HttpResponse answer = co_await Request(url);
+    // A picture gets the time of any other network step: the flow may wait for it, and a server that sends it a little
+    // at a time is never silent for long enough to be dropped.
+    const HttpRequest request = Request(url);
+    const RoutineHandle deadline = RunTask(AbortAfter(request, kConnectionTimeoutSeconds));
+    const HttpResponse answer = co_await request;
+    deadline.Stop();
     if (!answer.Ok()) {
         Log::Info("[MM] {}", answer.Error);
     } else if (!Bitmap::Decode(answer.Body)) {

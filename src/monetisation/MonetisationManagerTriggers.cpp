@@ -111,7 +111,7 @@ void MonetisationManager::RunTrigger(MonetisationTrigger trigger, bool lastTrigg
     if (kind == MonetisationType::IAP) {
         DisplayIAPPopup(trigger, lastTriggerSuccessValue);
     } else if (kind == MonetisationType::Advert) {
-        DisplayAd(trigger);
+        DisplayAd(trigger, lastTriggerSuccessValue);
     } else {
         TriggerCompleted(lastTriggerSuccessValue);
     }

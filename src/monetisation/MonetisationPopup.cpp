@@ -140,7 +140,12 @@ void MonetisationPopup::ShowErrorPopup(const std::string& error_heading, const s
     if (!ErrorPopup) return closedCallback();
     ErrorPopup->SetHeadingText(Services::CMS()->GetText(error_heading));
     ErrorPopup->SetText(Services::CMS()->GetText(error_body));
-    ErrorPopup->Show(std::move(closedCallback));
+    // A panel that has closed is gone, although it is destroyed only at the end of the frame: the next rule of a run,
+    // which its callback starts, may need a panel of its own, and would wait for good without one.
+    ErrorPopup->Show({this, [this, closed = std::move(closedCallback)] {
+                          ErrorPopup = nullptr;
+                          closed();
+                      }});
 }
 
 void MonetisationPopup::OpenPrivacyPolicy() {

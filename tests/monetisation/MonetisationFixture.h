@@ -23,11 +23,13 @@ public:
     bool CanPlayInterstitialAd(int videoId) override { return Playable.contains(videoId); }
     void PlayInterstitialAd(int videoId, bool /*requireParentsGate*/, Callback<bool> adCompleted) override {
         Played.push_back(videoId);
-        adCompleted(true);
+        adCompleted(Completes);
     }
     void PreloadInterstitialAds(const std::vector<int>& videoIDs) override { Preloaded.push_back(videoIDs); }
 
     std::set<int> Playable;
+    /// What each advert reports when it ends.
+    bool Completes = true;
     std::vector<int> Played;
     std::vector<std::vector<int>> Preloaded;
 
@@ -57,6 +59,15 @@ protected:
     void PublishGroup(int group, int version, const MM::MonetisationConfig& config) const {
         Publish(fmt::format("{}{}/version.json", kGroups, group), std::to_string(version));
         Publish(fmt::format("{}{}/config.json", kGroups, group), ToJson(config));
+    }
+
+    /// Leaves `config` on the device with an assigned group that has just checked, so that a start asks no server.
+    void Keep(const MM::MonetisationConfig& config) const {
+        Files::Write(_data / "BK/MM/config.json", ToJson(config));
+        MM::MonetisationSettings settings;
+        settings.TestGroup = 1;
+        settings.DateTimeOfLastChecked = MM::FormatStoredTime(Calendar::Now());
+        Files::Write(_data / "BK/MM/settings.json", ToJson(settings));
     }
 
     /// Makes the module and starts it; the completion of `Init` counts in `_initialised`.

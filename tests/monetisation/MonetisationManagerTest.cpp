@@ -120,6 +120,7 @@ TEST_P(SpoiledServer, NeverLeavesTheModuleStuck) {
     EXPECT_EQ(_initialised, 1);
     EXPECT_EQ(_manager->CurrentState(), State::Ready);
     EXPECT_EQ(_manager->Config()->CampaignID, 1);
+    if (spoiled.Path == "assigngroup") EXPECT_EQ(_manager->Settings()->TestGroup, -1);
     bool answered = false;
     _manager->EventTrigger("Nothing", "", [&](bool) { answered = true; });
     EXPECT_TRUE(answered);
@@ -128,9 +129,10 @@ TEST_P(SpoiledServer, NeverLeavesTheModuleStuck) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, SpoiledServer,
     testing::Values(Spoiled{"OneNumber", "assigngroup", 200, "7"}, Spoiled{"ThreeNumbers", "assigngroup", 200, "1-2-3"},
-                    Spoiled{"Words", "assigngroup", 200, "a-b"}, Spoiled{"Refused", "assigngroup", 500, ""},
-                    Spoiled{"NoVersion", "version.json", 404, ""}, Spoiled{"BadVersion", "version.json", 200, "x"},
-                    Spoiled{"NoConfig", "config.json", 404, ""}, Spoiled{"BadConfig", "config.json", 200, "<html>"},
+                    Spoiled{"Words", "assigngroup", 200, "a-b"}, Spoiled{"Reversed", "assigngroup", 200, "5-2"},
+                    Spoiled{"Refused", "assigngroup", 500, ""}, Spoiled{"NoVersion", "version.json", 404, ""},
+                    Spoiled{"BadVersion", "version.json", 200, "x"}, Spoiled{"NoConfig", "config.json", 404, ""},
+                    Spoiled{"BadConfig", "config.json", 200, "<html>"},
                     Spoiled{"OtherCampaign", "config.json", 200, R"({"CampaignID":9,"TestGroupActive":true})"},
                     Spoiled{"Inactive", "config.json", 200, R"({"CampaignID":1,"TestGroupActive":false})"},
                     Spoiled{"NoPicture", "offer.png", 404, ""}, Spoiled{"NotAPicture", "offer.png", 200, "rubbish"}),
@@ -179,6 +181,43 @@ TEST_F(Monetisation, ADownOrSilentServerEndsTheFlowAndAnUnsafeNameIsNeverWritten
     EXPECT_EQ(MM::ImageFileName("https://host/a/b/offer.png?v=2#top"), "offer.png");
 }
 
+TEST_F(Monetisation, APictureThatNeverArrivesEndsTheFlowWithTheTimeout) {
+    std::vector<std::shared_ptr<HttpExchange>> held;
+    std::mutex mutex;
+    HttpListener server([&](std::shared_ptr<HttpExchange> exchange) {
+        if (exchange->Path == "/offer.png") {
+            const std::scoped_lock lock(mutex);
+            held.push_back(std::move(exchange));
+            return;
+        }
+        const auto bytes = Files::Read(_site / exchange->Path.substr(1));
+        exchange->Status = bytes ? 200 : 404;
+        exchange->Body = bytes.value_or("");
+        exchange->Send();
+    });
+    server.Start("127.0.0.1", 0);
+    const std::string address = fmt::format("http://127.0.0.1:{}", server.Port());
+    Serve(address);
+    Publish(kAssignment, "4-4");
+    MM::MonetisationConfig config = Config();
+    config.Triggers = {Offer("RunComplete", address + "/offer.png")};
+    PublishGroup(4, 1, config);
+
+    Start();
+    ASSERT_TRUE(Settle([&] {
+        const std::scoped_lock lock(mutex);
+        return !held.empty();
+    }));
+    Play("wait 45");
+    EXPECT_EQ(_initialised, 0);
+    EXPECT_EQ(_manager->CurrentState(), State::DownloadingConfig);
+    Play("wait 10");
+    EXPECT_EQ(_initialised, 1);
+    EXPECT_EQ(_manager->CurrentState(), State::Ready);
+    EXPECT_FALSE(Files::Exists(_data / "BK/MM/Images/offer.png"));
+    server.Stop();
+}
+
 TEST_F(Monetisation, RulesAreChosenByEventPriorityRangeAndCounters) {
     MM::MonetisationConfig config = Config();
     config.Triggers = {Advert("3", 0, 31), Advert("Range=1-5", 5, 32), Advert("", 5, 33), Advert("Range=5", 9, 34)};
@@ -190,11 +229,7 @@ TEST_F(Monetisation, RulesAreChosenByEventPriorityRangeAndCounters) {
     config.Triggers.push_back(Advert("interval", 0, 60));
     config.Triggers.back().MinSecondsSinceLastView = 60;
     for (MM::MonetisationTrigger& trigger : config.Triggers) trigger.AssignGUID();
-    Files::Write(_data / "BK/MM/config.json", ToJson(config));
-    MM::MonetisationSettings settings;
-    settings.TestGroup = 1;
-    settings.DateTimeOfLastChecked = MM::FormatStoredTime(Calendar::Now());
-    Files::Write(_data / "BK/MM/settings.json", ToJson(settings));
+    Keep(config);
 
     Start();
     ASSERT_EQ(_initialised, 1);
@@ -226,6 +261,31 @@ TEST_F(Monetisation, RulesAreChosenByEventPriorityRangeAndCounters) {
     EXPECT_EQ(stored->Frequencies.size(), 6u);
     EXPECT_EQ(stored->TimeFrequencies.size(), 6u);
     EXPECT_EQ(stored->TimeOutFrequencies.size(), 1u);
+}
+
+TEST_F(Monetisation, ARuleThatShowsNothingPassesOnWhatTheRuleBeforeItGave) {
+    MM::MonetisationTrigger failing = Advert("", 3, 70);
+    MM::MonetisationTrigger offer = Offer("RunEnd", "http://127.0.0.1/offer.png");
+    offer.Priority = 2;
+    MM::MonetisationTrigger banner = Advert("", 1, 71);
+    banner.SubEventID = "Banner";
+    MM::MonetisationTrigger video = Advert("", 0, 72);
+    video.EventID = "Video";
+    MM::MonetisationConfig config = Config();
+    config.Triggers = {video, banner, offer, failing};
+    Keep(config);
+    Files::Write(_data / "BK/MM/Images/offer.png", Picture());
+
+    Start();
+    _ads->Playable = {70, 71, 72};
+    _ads->Completes = false;
+    std::vector<bool> answers;
+    _manager->EventTrigger("RunEnd", "", [&](bool success) { answers.push_back(success); });
+    // The offer comes while the advert's rule still counts as displayed, the others name no kind that exists.
+    EXPECT_THAT(_ads->Played, ElementsAre(70));
+    EXPECT_THAT(answers, ElementsAre(false));
+    EXPECT_EQ(_manager->CurrentState(), State::Ready);
+    EXPECT_FALSE(_manager->MonetisationPopup->IsShowingPopup());
 }
 
 TEST_F(Monetisation, AReturnAfterMoreThanTwoMinutesIsANewSessionAndOfflineSendsNothing) {

@@ -41,6 +41,18 @@ TEST_F(Panels, TheErrorPanelShowsTheGameCopyOnceAndClosesOnce) {
     EXPECT_EQ(closed, 1);
     Play("tap ErrorPanel/Panel/CloseButton\nwait 0.5");
     EXPECT_EQ(closed, 2);
+
+    // A panel asked for as the last one closes, as the next offline advert of a run does, shows and answers.
+    popup->ShowErrorPopup("offline_error_heading", "offline_error", [&] {
+        ++closed;
+        popup->ShowErrorPopup("offline_error_heading", "offline_error", [&] { closed += 10; });
+    });
+    Play("wait 0.5\ntap ErrorPanel/Panel/CloseButton\nwait 0.5");
+    EXPECT_EQ(closed, 3);
+    EXPECT_TRUE(popup->IsShowingPopup());
+    Play("tap ErrorPanel/Panel/CloseButton\nwait 0.5");
+    EXPECT_EQ(closed, 13);
+    EXPECT_FALSE(popup->IsShowingPopup());
 }
 
 TEST_F(Panels, TheAgeGateAnswersByTheYearOfBirth) {
@@ -88,6 +100,9 @@ TEST_F(Panels, TheOfferAndTheAgeGateLookTheGamesPart) {
     Play("wait 0.5");
     _manager->MonetisationPopup->AgeGate->Show();
     Play(fmt::format("wait 0.2\nshot {}/agegate.png", shots ? shots : _data.Location.string()));
+    _manager->MonetisationPopup->AgeGateClosed();
+    _manager->MonetisationPopup->ShowErrorPopup("offline_error_heading", "offline_error", {});
+    Play(fmt::format("wait 0.5\nshot {}/error.png", shots ? shots : _data.Location.string()));
 }
 
 }  // namespace
