@@ -77,7 +77,8 @@ TEST_F(Monetisation, AFirstStartDrawsAGroupDownloadsItsConfigAndPictureAndShowsT
 
     int answers = 0;
     _manager->EventTrigger("RunComplete", "", [&](bool success) { answers += success ? 1 : 100; });
-    ASSERT_TRUE(Settle([] { return !playtest::FindVisible("PopupPanel/PopupPanel/CloseButton").empty(); }));
+    // Its first tap lands while the panel is still arriving, once its close button has come on screen.
+    ASSERT_TRUE(Settle([] { return playtest::PointOf("PopupPanel/PopupPanel/CloseButton").has_value(); }));
     EXPECT_EQ(_manager->CurrentState(), State::DisplayingItem);
     EXPECT_EQ(_manager->MonetisationPopup->Find<Text>("Canvas/PopupPanel/PopupPanel/TextPanel")->GetText(),
               "A new pack!");
