@@ -106,8 +106,7 @@ void FirebaseTrackingManager::TrackEvent(const std::string& eventName, const std
 
 void FirebaseTrackingManager::TrackEvent(const std::string& eventName, const std::string& paramName,
                                          const std::string& paramValue) {
-    if (paramName.empty() && paramValue.empty()) return Send(eventName, {});
-    Send(eventName, {{paramName, paramValue}});
+    Send(eventName, ForClient({{paramName, paramValue}}));
 }
 
 void FirebaseTrackingManager::TrackEvent(const std::string& eventName, const std::string& paramName, int paramValue) {

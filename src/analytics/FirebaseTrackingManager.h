@@ -15,7 +15,7 @@ public:
     void Setup() override;
 
     void TrackEvent(const std::string& eventName, const std::vector<TrackingParams>& parms = {});
-    /// With an empty name and value, the event has no parameter.
+    /// With an empty value, the event has no parameter.
     void TrackEvent(const std::string& eventName, const std::string& paramName, const std::string& paramValue);
     void TrackEvent(const std::string& eventName, const std::string& paramName, int paramValue);
     void TrackEvent(const std::string& eventName, const std::string& paramName, float paramValue);

@@ -66,7 +66,6 @@ void ShopViewPackDetails::Show(const BrackenIAP& IAPData) {
     _rectTransform->SetAnchoredPosition(_startPosition);
     Tween::AnchorMove(_rectTransform, _targetPosition, kSlideSeconds).Eased(Ease::InOutQuad);
     ShopFade(_canvasGroup, 1, kSlideSeconds);
-    _iconCanvasGroup->Alpha = 1;
     Present(IAPData, true);
 }
 
@@ -84,7 +83,8 @@ void ShopViewPackDetails::StopPresenting() {
     StopRoutines();
     Tween::KillAll(_rectTransform);
     Tween::KillAll(_canvasGroup);
-    Tween::KillAll(_iconCanvasGroup);
+    // Until its first picture arrives the pack shows its spinner, not an empty frame.
+    ShopSetAlpha(_iconCanvasGroup, 0);
     ShopSetAlpha(_loadingCanvasGroup, 1);
     ShopSetAlpha(_videoPlayerOutput, 0);
     if (_videoPlayer) _videoPlayer->Stop();

@@ -116,10 +116,17 @@ TEST_F(Shop, TheOnlyPackCannotBeClosed) {
 TEST_F(Shop, ABadPictureKeepsItsSpinnerAndABadVideoDoesNotPlay) {
     Files::Write(Streamed("Store/storecontent/Images/quillon/icon.png"), "not a picture");
     Files::Write(Streamed("Store/storecontent/Images/quillon/turn.mp4"), "not a video");
+    Files::Write(Streamed("Store/storecontent/Images/iceworld/preview1.png"), "not a picture");
     Start("dovorave://targetScene=ShopView");
     _session->Allow("");
     Play("until ShopView\nwait 1\nexpect PackCell/Loading\ntap 0.5 0.38\nwait 5\nexpect PackDetails/Icon");
     EXPECT_FALSE(Shows("PackDetails/Video"));
+
+    // A pack whose first picture is missing shows its spinner, never the picture frame bare.
+    Play(
+        "tap CloseButton\nwait 1\ntap 0.72 0.38\nwait 1\nexpect PackDetails/Title Ice World\nexpect "
+        "PackDetails/Loading");
+    EXPECT_FALSE(Shows("PackDetails/Icon"));
     Play("tap BackButton\nuntil CharacterHubView");
 }
 
@@ -206,6 +213,14 @@ TEST_F(Shop, AnalyticsTimesSessionsAndActivities) {
     EXPECT_THAT(Events(), ElementsAre(R"(AppFirstOpened{"NativeLanguage":"en_GB","UsedLanguage":"en_GB"})",
                                       R"(SessionStart{"SessionStartTS":"2030-06-15 12:00:00Z"})"));
     FirebaseTrackingManager& analytics = *Services::Analytics();
+
+    // An empty parameter is left out; a real value set on an integer makes it a real.
+    TrackingParams level("Level", 2);
+    level.SetFloatValue(2.5f);
+    analytics.TrackEvent("ShopViewedPackDescription", "ShopPackID", "");
+    analytics.TrackEvent("Test", {{"Empty", std::string()}, level});
+    EXPECT_THAT(Events(), ElementsAre("ShopViewedPackDescription{}", R"(Test{"Level":2.5})"));
+
     Services::Data()->SelectedCharacter = GameCharacter::Plumara;
     analytics.MissionStart("Distance", 3, "");
     Play("wait 2");
