@@ -79,7 +79,7 @@ TextLayout ShapedText::Set(const TextBox& box) const {
         block = Break(box, size);
     }
 
-    TextLayout layout{{}, size, static_cast<int>(block.Lines.size()), block.Size * size};
+    TextLayout layout{{}, size, static_cast<int>(block.Lines.size()), block.Size * size, fits()};
     const Vec2 before = SpareRoomBefore(box.Align);
     Vec2 pen(0, box.Area.Max().y - (box.Area.height - layout.Size.y) * before.y - kBaselineDepth * size);
     for (const Line& line : block.Lines) {

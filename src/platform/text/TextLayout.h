@@ -25,6 +25,8 @@ struct TextLayout {
     int LineCount = 0;
     /// Of the block of lines.
     Vec2 Size;
+    /// False when the lines run past the box, or a word had to break, even at the smallest size allowed.
+    bool Fits = true;
 };
 
 /// The box that a text is set in, and how.
