@@ -15,7 +15,7 @@ trap 'rm -rf "$work"' EXIT
 export LP_NUM_THREADS=8
 
 # A player who has made a profile and finished the tutorial, so that a link may send the next run anywhere.
-"$build/playtest" --data "$work/player" - >/dev/null 2>"$work/player.log" <<'SCRIPT' || { cat "$work/player.log"; exit 1; }
+"$build/playtest" --data "$work/player" - >/dev/null 2>"$work/log" <<'SCRIPT' || { cat "$work/log"; exit 1; }
 until TitleView
 wait 3
 tap PlayButton
@@ -40,7 +40,8 @@ SCRIPT
 
 figure() { grep -o "\"$1\":[0-9.]*" <<<"$2" | cut -d: -f2; }
 
-printf '%-11s %7s %18s %18s %11s %10s %8s\n' location frames "logic p50/p99 ms" "frame p50/p99 ms" "draw calls" triangles "peak MB"
+printf '%-11s %7s %18s %18s %11s %10s %8s\n' \
+    location frames "logic p50/p99 ms" "frame p50/p99 ms" "draw calls" triangles "peak MB"
 for location in City Canal HollowPeak IceWorld; do
     cp -r "$work/player" "$work/$location"
     stats=$(/usr/bin/time -f %M -o "$work/$location.kb" "$build/playtest" --size 1280x720 --data "$work/$location" \
@@ -57,7 +58,9 @@ starts=()
 for ((start = 0; start < 5; ++start)); do
     began=${EPOCHREALTIME/./}
     coproc game { XDG_DATA_HOME=$work/start$start DOVORAVE_LOG=info exec "$build/dovorave" 2>&1; }
-    while IFS= read -r line <&"${game[0]}" && [[ $line != *"Showed the first frame"* ]]; do :; done
+    shown="Showed the first frame"
+    while IFS= read -r line <&"${game[0]}" && [[ $line != *"$shown"* ]]; do :; done
+    [[ $line == *"$shown"* ]] || { echo "The game ended before its first frame"; exit 1; }
     starts+=($((${EPOCHREALTIME/./} - began)))
     kill -TERM "$game_PID"
     wait "$game_PID" || true
