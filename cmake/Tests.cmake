@@ -30,8 +30,11 @@ foreach(scenario ${scenarios})
   add_test(NAME scenario.${name} COMMAND playtest --seed 1 ${picture} ${scenario})
 endforeach()
 
-# The real program as a player starts it, on a virtual display: it must reach the title, go on behind the wipe at a
-# click and quit cleanly when told to.
+# The real program as a player starts it, on a virtual display: from the splash through the title, a new profile and the
+# hub into a run, then it must quit cleanly when told to. The installed program must find its content from any folder.
 add_test(NAME app.start-under-x COMMAND ${PROJECT_SOURCE_DIR}/tests/app/start-under-x.sh $<TARGET_FILE:dovorave>)
+add_test(NAME app.install COMMAND ${PROJECT_SOURCE_DIR}/tests/app/install.sh ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR})
 # The display and bus libraries of the system leave a few allocations behind at exit, which are none of the game's.
-set_tests_properties(app.start-under-x PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+# Two virtual displays started at once may pick the same number, so the two take turns.
+set_tests_properties(app.start-under-x app.install PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
+  RESOURCE_LOCK virtual-display)

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/device/Window.h"
@@ -29,6 +30,7 @@ int Application::Run(Window& window) {
     Graphics::SetSmoothEdges(true);
     int lateFrames = 0;
 
+    bool shown = false;
     Clock::time_point due = Clock::now();
     Clock::time_point previous = due - FrameLength();
     for (window.PumpEvents(); !Runtime::QuitRequest(); window.PumpEvents()) {
@@ -38,6 +40,8 @@ int Application::Run(Window& window) {
             lateFrames = std::max(lateFrames + (late ? 1 : -1), 0);
             if (lateFrames > kLateFramesAllowed) Graphics::SetSmoothEdges(false);
             window.Present();
+            // Start-up is measured to this line.
+            if (!std::exchange(shown, true)) Log::Info("Showed the first frame");
         }
         // Frames are timed by when they were due, so that the jitter of sleeping never reaches the game.
         previous = due;
