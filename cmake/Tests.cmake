@@ -35,3 +35,7 @@ endforeach()
 add_test(NAME app.start-under-x COMMAND ${PROJECT_SOURCE_DIR}/tests/app/start-under-x.sh $<TARGET_FILE:dovorave>)
 # The display and bus libraries of the system leave a few allocations behind at exit, which are none of the game's.
 set_tests_properties(app.start-under-x PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+
+# Without a display or without OpenGL ES 3 the program must say so and fail, never run on with no window.
+add_test(NAME app.no-display COMMAND ${PROJECT_SOURCE_DIR}/tests/app/no-display.sh $<TARGET_FILE:dovorave>)
+set_tests_properties(app.no-display PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
