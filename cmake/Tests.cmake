@@ -38,3 +38,8 @@ add_test(NAME app.install COMMAND ${PROJECT_SOURCE_DIR}/tests/app/install.sh ${C
 # Two virtual displays started at once may pick the same number, so the two take turns.
 set_tests_properties(app.start-under-x app.install PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
   RESOURCE_LOCK virtual-display)
+
+# Without a display or without OpenGL ES 3 the program must say so and fail, never run on with no window.
+add_test(NAME app.no-display COMMAND ${PROJECT_SOURCE_DIR}/tests/app/no-display.sh $<TARGET_FILE:dovorave>)
+set_tests_properties(app.no-display PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+

@@ -13,6 +13,7 @@
 namespace bake {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -196,11 +197,12 @@ TEST_F(BakerTest, TheCheckPointsAtTheLine) {
     Author("B.scene.yaml", "- name: B\n  template: A\n- Animator: {Clip: Missing}");
     Author("C.template.yaml", "name: C\nLocalisedText:\n  cmsKeyString: no_such_copy");
     Author("D.record.yaml", "type: SuperPower\nSettingsPerLevel:\n  - {ComponentToAttachToActor: Juggler}");
+    Author("E.template.yaml", "name: E\nchildren:\n  - template: E");
     Bake(true);
 
-    EXPECT_THAT(problems,
-                ElementsAre(HasSubstr("A.template.yaml:3: "), HasSubstr("B.scene.yaml:3: "),
-                            HasSubstr("C.template.yaml:3: unknown copy key"), HasSubstr("D.record.yaml:3: ")));
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("A.template.yaml:3: "), HasSubstr("B.scene.yaml:3: "),
+                                      HasSubstr("C.template.yaml:3: unknown copy key"), HasSubstr("D.record.yaml:3: "),
+                                      AllOf(HasSubstr("E.template.yaml:"), HasSubstr("E includes itself"))));
 }
 
 TEST_F(BakerTest, TheCheckFindsMissionsThatWouldStall) {

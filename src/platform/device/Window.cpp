@@ -27,10 +27,12 @@ void SetHints(bool offscreen) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 }
 
-/// Without a display the library quietly falls back to a driver that shows nothing.
+/// Without a display the library quietly falls back to a driver that shows nothing, also when the driver's variable
+/// is set but empty.
 bool FellBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return (!asked || !*asked) && (driver == "offscreen" || driver == "dummy");
 }
 
 void HandleKey(const SDL_KeyboardEvent& key) {

@@ -66,6 +66,13 @@ TEST_F(UiPointer, TheTopmostGraphicTakesTheClickEvenWhenFadedOut) {
     EXPECT_EQ(_clicks, (std::map<std::string, int>{{"Top", 1}, {"Clipped", 1}, {"Under", 1}}));
 }
 
+TEST_F(UiPointer, AButtonTakesClicksWhileTheGameIsPaused) {
+    CountClicks(BuildCanvas(R"({"name": "Resume", "Image": {}, "Button": {}})")->Find("Resume"));
+    Time::SetScale(0);
+    Stroke({kMiddle, kMiddle});
+    EXPECT_EQ(_clicks["Resume"], 1);
+}
+
 TEST_F(UiPointer, AButtonMayDestroyItsCanvas) {
     const Ref<Node> canvas = BuildCanvas(R"({"name": "A", "Image": {}, "Button": {}})");
     canvas->Find<Button>("A")->Clicked.Add([canvas] { canvas->DestroyImmediate(); });
