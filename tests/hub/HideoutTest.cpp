@@ -191,6 +191,7 @@ TEST_F(Hideout, NoDragLosesOrDuplicatesAnItem) {
 
 TEST_F(Hideout, TheRoomComesBackExactlyAsItWasLeft) {
     Enter();
+    const size_t defaults = Room().size();
     Play("tap FloorItemsUnselected\nwait 2");
     const Entry horse = EntryOf("RockingHorseItemData");
     const Vec2 cell = CellPoint(horse);
@@ -198,7 +199,7 @@ TEST_F(Hideout, TheRoomComesBackExactlyAsItWasLeft) {
     // Turned a quarter, so that its footprint is the other way round.
     Gesture({PointOf(horse->Name)}, 0);
     const std::map<std::string, Placed> left = Room();
-    ASSERT_EQ(left.size(), 6);
+    ASSERT_EQ(left.size(), defaults + 1);
     ASSERT_EQ(static_cast<int>(left.at(horse->Name).Turn) % 180, 90) << "a tap turns the horse";
 
     // The back key saves, just as the back button does.
@@ -214,6 +215,7 @@ TEST_F(Hideout, TheRoomComesBackExactlyAsItWasLeft) {
 
 TEST_F(Hideout, ASavedItemThatCannotBeMadeIsLeftOutOfTheRoom) {
     Enter();
+    const size_t defaults = Room().size();
     Play("tap BackButton\nuntil CharacterHubView");
     _session->Quit();
     const Path file = _data.Location / "userprofile0" / "HideoutSaveData.json";
@@ -224,7 +226,7 @@ TEST_F(Hideout, ASavedItemThatCannotBeMadeIsLeftOutOfTheRoom) {
     Restart();
     Play("allow HideoutLostLamp");
     Enter();
-    EXPECT_EQ(Room().size(), 4);
+    EXPECT_EQ(Room().size(), defaults - 1);
     Play("tap FloorItemsUnselected\nwait 2");
     EXPECT_EQ(EntryOf("FloorLampItemData")->AmountInCarousel, 1) << "the lamp can be placed again";
 }
