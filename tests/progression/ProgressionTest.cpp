@@ -58,6 +58,19 @@ protected:
     static void Force(std::string_view blueprint, int level) {
         Missions().ForceMission(Assets::Load<ObjectiveBlueprint>(blueprint), level);
     }
+    static std::vector<GameCharacter> Heroes() {
+        std::vector<GameCharacter> heroes;
+        for (const Enumerator& member : Enumerators<GameCharacter>())
+            if (member.Value != static_cast<int64_t>(None)) heroes.push_back(static_cast<GameCharacter>(member.Value));
+        return heroes;
+    }
+    /// How many missions apart the reward bands put two rewards at this mission number.
+    static int RewardSpacing(int level) {
+        const auto& bands = Services::RewardsService()->RewardBands;
+        const auto band = std::ranges::find_if(bands, [&](const auto& each) { return level < each.MinMaxBands.y; });
+        return static_cast<int>(band == bands.end() ? bands.back().MissionSpacingBetweenUnlocks
+                                                    : band->MissionSpacingBetweenUnlocks);
+    }
     static void SwitchTo(int profile) {
         Services::Data()->Save();
         Services::Save()->CreateProfileAndSetAsActive(profile);
@@ -76,10 +89,6 @@ TEST_F(Progression, ASteadyRunnerCompletesTwoHundredMissionsWithBossesAndRewards
     // The strongest player gets the hardest targets.
     for (int i = 0; i < 4; ++i) Services::DifficultyService()->CompletedRun(100);
 
-    const auto spacing = [bands = Services::RewardsService()->RewardBands](int level) {
-        const auto band = std::ranges::find_if(bands, [&](const auto& each) { return level < each.MinMaxBands.y; });
-        return band == bands.end() ? bands.back().MissionSpacingBetweenUnlocks : band->MissionSpacingBetweenUnlocks;
-    };
     const float bossWeight = Assets::Load<ObjectiveBlueprint>("BeatTheVillain")->Weight;
 
     std::set<std::string> types, rewards;
@@ -92,7 +101,7 @@ TEST_F(Progression, ASteadyRunnerCompletesTwoHundredMissionsWithBossesAndRewards
         ASSERT_EQ(mission->MissionNumber(), level);
         if (level < 2) EXPECT_EQ(mission->GetMissionType(), level == 0 ? "Collection" : "Distance");
         // A reward as often as the bands allow, until the items run out.
-        const bool rewardDue = level - lastReward >= spacing(level);
+        const bool rewardDue = level - lastReward >= RewardSpacing(level);
         if (!mission->Reward && rewardDue) itemsLeft = false;
         if (itemsLeft || !rewardDue) EXPECT_EQ(static_cast<bool>(mission->Reward), rewardDue);
         if (mission->Reward) {
@@ -123,6 +132,27 @@ TEST_F(Progression, ASteadyRunnerCompletesTwoHundredMissionsWithBossesAndRewards
                                             "TimedDistance"}));
     EXPECT_EQ(villains.size(), 3u);
     EXPECT_GT(rewards.size(), 30u);
+}
+
+TEST_F(Progression, EveryHeroWinsANewItemAtEachRewardedMissionOfItsFirstThirty) {
+    ASSERT_EQ(Heroes().size(), 8u);
+    for (const GameCharacter hero : Heroes()) {
+        SCOPED_TRACE(EnumName(hero));
+        std::set<std::string> won;
+        int lastReward = -1;
+        for (int level = 0; level < 30; ++level) {
+            const std::shared_ptr<Mission> mission = Current(hero);
+            ASSERT_EQ(mission->MissionNumber(), level);
+            const bool due = level - lastReward >= RewardSpacing(level);
+            ASSERT_EQ(static_cast<bool>(mission->Reward), due) << "mission " << level << " of " << mission->ToString();
+            if (mission->Reward) {
+                EXPECT_TRUE(mission->Reward->IsCharacterInCharacterRelationships(hero)) << mission->Reward->Key();
+                EXPECT_TRUE(won.insert(mission->Reward->Key()).second) << mission->Reward->Key();
+                lastReward = level;
+            }
+            Complete(1, hero);
+        }
+    }
 }
 
 TEST_F(Progression, TheFifthFailureBringsANewMissionOfTheSameNumber) {
@@ -187,6 +217,14 @@ TEST_F(Progression, NewVehiclesComeFirstAndThenEachOnceBeforeAnyRepeats) {
         picked.insert(Services::InventoryService()->GetRandomUnlockedVehicleForCharacter(Zephyrin)->Key());
     EXPECT_GT(usable, 1u);
     EXPECT_EQ(picked.size(), usable);
+
+    // The racer is built in and serves every hero.
+    for (const GameCharacter hero : Heroes()) {
+        const AssetList<VehicleData> vehicles = Services::InventoryService()->GetUnlockedVehicles(hero);
+        EXPECT_TRUE(std::ranges::any_of(vehicles, [](const auto& each) {
+            return each->Key() == "ZephyrRacerVehicleData";
+        })) << EnumName(hero);
+    }
 }
 
 TEST_F(Progression, EveryRecordKeepsItsFormAndSurvivesARestart) {
