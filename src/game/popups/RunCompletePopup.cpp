@@ -42,7 +42,10 @@ void RunCompletePopup::OnShowStart(const Payload& payload) {
 
     const Ref<BrackenUIButton> close = GetButtonForName("CloseButton");
     close->AddButtonPressedHandler(this, &RunCompletePopup::LeaveToHub);
-    if (_vo.IsInTutorial) close->Pulse(/*repeat=*/true, kHintDelay);
+    if (_vo.IsInTutorial) {
+        if (TutorialHomeSprite) close->Get<Image>()->Sprite = TutorialHomeSprite;
+        close->Pulse(/*repeat=*/true, kHintDelay);
+    }
     _viewManager->RequestOverlay<InGameUIOverlay>({}, {this, &RunCompletePopup::TakeOverOverlay});
     SelectedHero::ShowOnLoadingView();
     _viewManager->SetOverrideLoadingView<SpriteMaskTransition>();
