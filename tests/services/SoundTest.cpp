@@ -178,7 +178,7 @@ TEST(SoundContent, EachScreenAndBossHasATuneOfItsOwnThatSitsUnderTheEffects) {
     const float under =
         Median(effects) - Median(music) - Assets::Load<AudioMixer>("MasterAudioMixer")->GetFloat("bgVolume");
     EXPECT_GT(under, 6) << under;
-    EXPECT_LT(under, 11) << under;
+    EXPECT_LT(under, 10) << under;
 }
 
 }  // namespace
