@@ -9,6 +9,7 @@
 #include "platform/animation/SignalReceiver.h"
 #include "platform/render/Camera.h"
 #include "platform/text/Text.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "runner/actors/BaseActor.h"
 #include "runner/actors/RunningCharacterAnimator.h"
@@ -46,6 +47,25 @@ void TransitionManager::OnCreate() {
     MissionCompleteCamera->SetActive(false);
     BackgroundCanvas->SetActive(false);
     _transitionText = BackgroundCanvas->Find<Text>("TransitionText");
+    _backdropFade = BackgroundCanvas->Get<CanvasGroup>();
+}
+
+void TransitionManager::LateUpdate() {
+    // The sequences have moved on for this frame. While the backdrop covers the whole screen, nothing the main camera
+    // would draw under it shows, and the world is the dearest part of a frame.
+    ShowWorld(!BackgroundCanvas->ActiveInHierarchy() || !_backdropFade || _backdropFade->Alpha < 1);
+}
+
+void TransitionManager::OnDisable() {
+    ShowWorld(true);
+}
+
+void TransitionManager::ShowWorld(bool shown) {
+    if (shown) {
+        if (const Ref<Camera> camera = std::exchange(_worldCamera, nullptr)) camera->CullingMask = _worldLayers;
+    } else if (!_worldCamera && (_worldCamera = Camera::Main())) {
+        _worldLayers = std::exchange(_worldCamera->CullingMask, LayerMask{});
+    }
 }
 
 void TransitionManager::StartMissionCompleteTransition(MissionCompleteOverlayVO vo, Ref<BaseActor> selectedCharacter,

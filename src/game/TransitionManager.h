@@ -9,6 +9,7 @@ class LocationPrefabEffect;
 class MissionCompleteInGameOverlay;
 namespace platform {
 class Camera;
+class CanvasGroup;
 class Image;
 class Sequence;
 class SequencePlayer;
@@ -49,6 +50,9 @@ public:
 
 private:
     void OnCreate() override;
+    void LateUpdate() override;
+    void OnDisable() override;
+    void ShowWorld(bool shown);
     void Open(Ref<BaseActor> actor, bool hidePowerup);
     void Play(const AssetPtr<Sequence>& sequence, const AssetReference& background);
     void ShowCameras(bool shown);
@@ -68,6 +72,10 @@ private:
 
     Ref<SequencePlayer> _director;
     Ref<Text> _transitionText;
+    Ref<CanvasGroup> _backdropFade;
+    /// The main camera, while the backdrop hides all it draws, and what it drew before.
+    Ref<Camera> _worldCamera;
+    LayerMask _worldLayers;
     Ref<BaseActor> _actor;
     Ref<Node> _actorObject;
     MissionCompleteOverlayVO _vo;

@@ -2,10 +2,13 @@
 #include "app/view/BaseView.h"
 #include "app/view/ViewManager.h"
 #include "game/GameView.h"
+#include "game/TransitionManager.h"
 #include "game/tutorial/HelpingHand.h"
 #include "game/tutorial/HelpingHandOverlay.h"
+#include "platform/render/Camera.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "playtest/Sight.h"
 #include "progression/missions/Mission.h"
 #include "progression/missions/MissionService.h"
@@ -234,6 +237,25 @@ TEST_F(RunScreen, AHandThatIsHiddenWhileItLoadsNeverShows) {
     Services::HelpingHand()->Hide();
     _session.Wait(0.5f);
     EXPECT_FALSE(playtest::IsScreenShown("HelpingHandOverlay"));
+}
+
+TEST_F(RunScreen, TheWorldGoesUndrawnOnlyWhileTheMissionBackdropCoversTheScreen) {
+    const Ref<Camera> camera = Camera::Main();
+    const LayerMask world = camera->CullingMask;
+    const Ref<CanvasGroup> backdrop = _engine->MissionCompleteTransition->BackgroundCanvas->Get<CanvasGroup>();
+    Services::MissionService()->UpdateScore(1000);
+    int covered = 0, wrong = 0;
+    _session.WaitUntil(
+        [&] {
+            const bool hides = backdrop->GetNode().ActiveInHierarchy() && backdrop->Alpha >= 1;
+            covered += hides;
+            wrong += camera->CullingMask != (hides ? LayerMask{} : world);
+            return playtest::IsScreenShown("MissionCompleteInGameOverlay") && !backdrop->GetNode().ActiveInHierarchy();
+        },
+        10);
+    EXPECT_GT(covered, 60);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(camera->CullingMask, world);
 }
 
 }  // namespace
