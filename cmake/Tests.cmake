@@ -13,7 +13,7 @@ function(add_tests name)
 endfunction()
 
 add_tests(platform_tests FROM tests/platform)
-add_tests(game_tests FROM tests EXCEPT "/tests/platform/")
+add_tests(game_tests FROM tests EXCEPT "/tests/(platform|fuzz)/")
 target_link_libraries(game_tests PRIVATE game baker player)
 
 add_test(NAME content.check

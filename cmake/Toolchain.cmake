@@ -23,6 +23,13 @@ if(SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# For the fuzzers under tests/fuzz: everything is instrumented for coverage, and only they link the fuzzing engine.
+option(FUZZ "Build the fuzzers, with the address and undefined-behaviour sanitizers" OFF)
+if(FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER
