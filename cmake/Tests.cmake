@@ -35,3 +35,9 @@ endforeach()
 add_test(NAME app.start-under-x COMMAND ${PROJECT_SOURCE_DIR}/tests/app/start-under-x.sh $<TARGET_FILE:dovorave>)
 # The display and bus libraries of the system leave a few allocations behind at exit, which are none of the game's.
 set_tests_properties(app.start-under-x PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+
+# A minute of random play from a new profile, then a run started on what it left.
+add_test(NAME app.monkey-then-run COMMAND ${PROJECT_SOURCE_DIR}/tests/app/monkey-then-run.sh $<TARGET_FILE:playtest> 60)
+# A handful of kills in the middle of saving; by hand, give it 200.
+add_test(NAME app.kill-while-saving
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/app/kill-while-saving.sh $<TARGET_FILE:playtest> 5)
