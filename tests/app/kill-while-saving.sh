@@ -53,9 +53,13 @@ cp "$folder/start.playtest" "$folder/save.playtest"
     done
 } >>"$folder/save.playtest"
 
+# Every save file parses, none is empty, and the game has set none aside.
 check() {
-    local broken
+    local broken file
     broken=$(find "$data" -name '*.broken*' -o -name '*.json' -empty)
+    while IFS= read -r -d '' file; do
+        jq empty "$file" 2>/dev/null || broken+=" $file"
+    done < <(find "$data" -name '*.json' -print0)
     [[ -z $broken ]] || fail "$1" "these save files were not whole: $broken"
 }
 
