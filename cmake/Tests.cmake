@@ -43,3 +43,8 @@ set_tests_properties(app.start-under-x app.install PROPERTIES ENVIRONMENT "ASAN_
 add_test(NAME app.no-display COMMAND ${PROJECT_SOURCE_DIR}/tests/app/no-display.sh $<TARGET_FILE:dovorave>)
 set_tests_properties(app.no-display PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 
+# A minute of random play from a new profile, then a run started on what it left.
+add_test(NAME app.monkey-then-run COMMAND ${PROJECT_SOURCE_DIR}/tests/app/monkey-then-run.sh $<TARGET_FILE:playtest> 60)
+# A handful of kills in the middle of saving; by hand, give it 200.
+add_test(NAME app.kill-while-saving
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/app/kill-while-saving.sh $<TARGET_FILE:playtest> 5)

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# A new player lets a toddler loose on the game for a while; the game must log no error meanwhile, and, started again
+# on what the toddler left, must still take the player from the title into a run.
+#   monkey-then-run.sh PLAYTEST [SECONDS] [SEED]
+set -euo pipefail
+playtest=$1
+seconds=${2:-60}
+seed=${3:-1}
+
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+
+play() {
+    "$playtest" --data "$folder/data" --seed "$seed" --no-render - || {
+        echo "$1 (seed $seed)"
+        exit 1
+    }
+}
+
+play "The game broke under the monkey" <<EOF
+until TitleView
+wait 3
+tap PlayButton
+until ProfileSelectView
+tap ProfileIcon5
+until CharacterHubView
+monkey $seconds
+EOF
+
+# Whatever step of the tutorial the toddler reached, the player here has finished it.
+play "No run could be started after the monkey" <<'EOF'
+until TitleView
+wait 3
+tap PlayButton
+until CharacterHubView
+command SetTutorialStep 999
+back
+until TitleView
+wait 3
+tap PlayButton
+until CharacterHubView
+wait 2
+tap StartRunButton
+until GameView
+wait 5
+expect PauseButton
+EOF
+echo "The game took $seconds seconds of the monkey and started a run afterwards"
