@@ -18,16 +18,14 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
 endif()
 
 option(SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
-if(SANITIZE)
+option(FUZZ "Build the fuzzers, with the address and undefined-behaviour sanitizers" OFF)
+if(SANITIZE OR FUZZ)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
-
 # For the fuzzers under tests/fuzz: everything is instrumented for coverage, and only they link the fuzzing engine.
-option(FUZZ "Build the fuzzers, with the address and undefined-behaviour sanitizers" OFF)
 if(FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)
