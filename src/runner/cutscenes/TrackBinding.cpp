@@ -1,15 +1,7 @@
 #include "runner/cutscenes/TrackBinding.h"
 
+#include "app/util/StringExtension.h"
 #include "platform/animation/SequencePlayer.h"
-
-namespace {
-
-void EraseAll(std::string& text, std::string_view part) {
-    for (size_t at = text.find(part); !part.empty() && at != text.npos; at = text.find(part, at))
-        text.erase(at, part.size());
-}
-
-}  // namespace
 
 std::optional<TrackPath> ParseTrackPath(const std::string& track) {
     const size_t open = track.find('[');
@@ -17,8 +9,7 @@ std::optional<TrackPath> ParseTrackPath(const std::string& track) {
     if (open == track.npos || close == track.npos || close < open) return std::nullopt;
     // The marker runs from "[" up to "]": "Rig/Seat[Animator]" names the animator of the child Rig/Seat.
     const std::string marker = track.substr(open, close - open);
-    TrackPath parsed{track, marker.substr(1)};
-    EraseAll(parsed.Path, marker);
+    TrackPath parsed{StringExtension::Replace(track, marker, ""), marker.substr(1)};
     std::erase(parsed.Path, '[');
     std::erase(parsed.Path, ']');
     return parsed;
