@@ -140,6 +140,7 @@ private:
     Routine ConnectionTimeout(float seconds, RoutineHandle step, Completion done);
     Routine AssignTestGroupUsingRandomDistribution(Completion done);
     Routine AssignTestGroup(Completion done);
+    /// Takes a drawn group and downloads its config; a group below 0 ends the flow with the config kept.
     void TakeTestGroup(int group, bool resetVersion, const Completion& done);
     Routine DownloadConfig(int testGroup, Completion done);
     void TakeConfig(const HttpResponse& answer, const Completion& done);

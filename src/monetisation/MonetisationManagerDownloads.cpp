@@ -95,12 +95,6 @@ Routine MonetisationManager::AssignTestGroupUsingRandomDistribution(Completion d
     } else {
         group = Random::Range(*min, *max + 1);
     }
-    if (EnableDebugLogs) ShowTestGroup(group);
-    if (group < 0) {
-        DebugLog("[MM] Failed to assign test group, use existing config.");
-        EndFlow(done);
-        co_return;
-    }
     TakeTestGroup(group, true, done);
 }
 
@@ -123,16 +117,15 @@ Routine MonetisationManager::AssignTestGroup(Completion done) {
         DebugLog("[MM] Test group assigned from database {}", *value);
         group = *value;
     }
-    if (EnableDebugLogs) ShowTestGroup(group);
-    if (group < 0) {
-        DebugLog("[MM] Failed to assign test group, use existing config.");
-        EndFlow(done);
-        co_return;
-    }
     TakeTestGroup(group, false, done);
 }
 
 void MonetisationManager::TakeTestGroup(int group, bool resetVersion, const Completion& done) {
+    if (EnableDebugLogs) ShowTestGroup(group);
+    if (group < 0) {
+        DebugLog("[MM] Failed to assign test group, use existing config.");
+        return EndFlow(done);
+    }
     TrackMonetisationEvent(Events::TEST_GROUP_REMOVED_EVENT);
     _settings->TestGroup = group;
     if (resetVersion) _settings->VersionOfLastChecked = 0;
