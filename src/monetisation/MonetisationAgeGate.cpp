@@ -1,5 +1,6 @@
 #include "monetisation/MonetisationAgeGate.h"
 
+#include "app/util/BKUtils.h"
 #include "monetisation/MonetisationRecords.h"
 #include "platform/text/Text.h"
 #include "platform/ui/CanvasGroup.h"
@@ -91,10 +92,7 @@ Routine MonetisationAgeGate::AnimateTo(float targetAlpha, float targetScale, flo
 }
 
 float MonetisationAgeGate::QuadEaseInOut(float t, float b, float c, float d) {
-    const float u = t / (d * 0.5f);
-    if (u < 1) return c * 0.5f * u * u + b;
-    const float w = u - 1;
-    return -c * 0.5f * (w * (w - 2) - 1) + b;
+    return Brackenloft::Utils::BKUtils::EaseInOut(t, b, c, d);
 }
 
 }  // namespace Avenor::MonetisationManager
