@@ -1,7 +1,6 @@
 #include "monetisation/MonetisationRecords.h"
 
-#include <charconv>
-
+#include "app/util/StringExtension.h"
 #include "platform/device/Device.h"
 
 namespace Avenor::MonetisationManager {
@@ -36,10 +35,7 @@ std::optional<int> ParseInteger(std::string_view text) {
     if (first == std::string_view::npos) return std::nullopt;
     text = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
     if (text.starts_with('+')) text.remove_prefix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    return StringExtension::ToNumber<int>(text);
 }
 
 std::optional<std::string> ImageFileName(std::string_view address) {
