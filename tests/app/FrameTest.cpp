@@ -41,12 +41,10 @@ protected:
         return Services::View() && Views().GetActiveScene() == view && !Views().IsChangingView() &&
                !Views().IsTransitionShowing();
     }
-    void AwaitTitle() {
-        ASSERT_TRUE(_session->WaitUntil([] { return Settled("TitleView"); }, 10));
-    }
     void Await(std::string_view view) {
         ASSERT_TRUE(_session->WaitUntil([view] { return Settled(view); }, 10)) << view;
     }
+    void AwaitTitle() { Await("TitleView"); }
     template <class Popup>
     void AwaitPopup() {
         ASSERT_TRUE(

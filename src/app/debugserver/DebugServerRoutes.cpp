@@ -9,6 +9,7 @@
 #include "app/debugserver/ProjectInfo.h"
 #include "app/startup/Services.h"
 #include "app/util/StringExtension.h"
+#include "platform/core/Files.h"
 #include "services/save/GameSave.h"
 
 namespace Brackenloft::DebugServer {
@@ -60,8 +61,7 @@ bool IsSafe(const Path& file) {
 Path FindIgnoringCase(const Path& folder, const Path& file) {
     Path found = folder;
     for (const Path& part : file) {
-        std::error_code error;
-        if (std::filesystem::exists(found / part, error)) {
+        if (Files::Exists(found / part)) {
             found /= part;
             continue;
         }
@@ -69,6 +69,7 @@ Path FindIgnoringCase(const Path& folder, const Path& file) {
         const auto same = [&](const std::filesystem::directory_entry& entry) {
             return StringExtension::ToLowerAscii(entry.path().filename().string()) == wanted;
         };
+        std::error_code error;
         const std::filesystem::directory_iterator entries(found, error);
         const auto match = std::ranges::find_if(entries, same);
         if (match == std::ranges::end(entries)) return folder / file;

@@ -86,9 +86,10 @@ bool ScrollingList::CanClickStickItem() const {
 }
 
 void ScrollingList::ClickedStickedSelected() {
-    if (!HasIndex(_selectedIndex) || _scrollingItemData[_selectedIndex]->AmountInCarousel <= 0) return;
+    if (!HasIndex(_selectedIndex)) return;
     ScrollingListItem& item = *_scrollingItemData[_selectedIndex];
-    --item.AmountInCarousel;
+    if (item.AmountInCarousel <= 0) return;
+    Count(item, -1);
     RefreshCell(_selectedIndex);
     if (item.AmountInCarousel == 0) _selectedIndex = -1;
 }
