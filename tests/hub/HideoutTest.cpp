@@ -39,13 +39,7 @@ struct Placed {
 /// The real game, in Zephyrin's hideout, played with one finger.
 class Hideout : public GameFixture {
 protected:
-    Hideout() { Restart(); }
-
-    void Restart() {
-        if (_session) _session->Quit();
-        GameFixture::Restart();
-        Play("until TitleView\nwait 3");
-    }
+    Hideout() { RestartAtTitle(); }
 
     /// Past the tutorial into the hub, then through its door.
     void Enter() {
@@ -204,7 +198,7 @@ TEST_F(Hideout, TheRoomComesBackExactlyAsItWasLeft) {
 
     // The back key saves, just as the back button does.
     Play("back\nuntil CharacterHubView");
-    Restart();
+    RestartAtTitle();
     Enter();
     EXPECT_EQ(Room(), left);
 
@@ -223,7 +217,7 @@ TEST_F(Hideout, ASavedItemThatCannotBeMadeIsLeftOutOfTheRoom) {
     saved.replace(saved.find("HideoutFloorLamp"), 16, "HideoutLostLamp");
     Files::Write(file, saved);
 
-    Restart();
+    RestartAtTitle();
     Play("allow HideoutLostLamp");
     Enter();
     EXPECT_EQ(Room().size(), defaults - 1);
@@ -275,7 +269,7 @@ TEST_F(Hideout, QuittingAtAnyStepLeavesATutorialThatCanBeFinished) {
             moves.at(step())();
         }
         if (finished()) break;
-        Restart();
+        RestartAtTitle();
         Play("tap PlayButton\nuntil CharacterHubView");
     }
     EXPECT_TRUE(finished());

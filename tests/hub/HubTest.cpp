@@ -24,13 +24,7 @@ constexpr GameCharacter kHero = GameCharacter::Zephyrin;
 /// The real game, at its title.
 class Hub : public GameFixture {
 protected:
-    Hub() { Restart(); }
-
-    void Restart() {
-        if (_session) _session->Quit();
-        GameFixture::Restart();
-        Play("until TitleView\nwait 3");
-    }
+    Hub() { RestartAtTitle(); }
 
     /// From the picture page into the hub, past the tutorial.
     void PickPicture(int number) {
@@ -81,7 +75,7 @@ TEST_F(Hub, EachPlayerKeepsTheirOwnProgress) {
     Bank().AddToWallet(kHero, 2);
     OpenProfiles();
     Delete(2);
-    Restart();
+    RestartAtTitle();
     Play("tap PlayButton");
     AwaitHub();
     EXPECT_EQ(Stars(), 42);
@@ -93,7 +87,7 @@ TEST_F(Hub, PlayAsksForAProfileOnceTheLastOneIsDeleted) {
     Bank().AddToWallet(kHero, 40);
     OpenProfiles();
     Delete(1);
-    Restart();
+    RestartAtTitle();
     StartFirstProfile();
     EXPECT_EQ(Stars(), 0);
 }
@@ -102,7 +96,7 @@ TEST_F(Hub, TheBackKeyTogglesTheSettingsWhoseMuteLasts) {
     StartFirstProfile();
     Play("back\nuntil SettingsPopup\ntap MuteMusicButton\nback\nwait 1");
     EXPECT_FALSE(Services::View()->ArePopupsShowing());
-    Restart();
+    RestartAtTitle();
     EXPECT_TRUE(Services::State()->IsMusicMuted());
     EXPECT_FALSE(Services::State()->IsSFXMuted());
 }

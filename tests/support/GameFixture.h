@@ -16,6 +16,12 @@ protected:
         if (options.Locale.empty()) options.Locale = "en_GB";
         _session.emplace(playtest::SessionOptions{.Runtime = std::move(options), .Render = false});
     }
+    /// Quits the game if it runs, as a player would, boots it again and waits at its title.
+    void RestartAtTitle() {
+        if (_session) _session->Quit();
+        Restart();
+        Play("until TitleView\nwait 3");
+    }
     void Play(std::string_view script) { playtest::RunScript(*_session, script); }
 
     TemporaryFolder _data;

@@ -34,18 +34,14 @@ public:
         const int* count = _individualTotals.Find(key);
         return count ? *count : 0;
     }
-    void UpdateStat(const T& key, int value) override {
-        _lifetimeTotal = CappedSum(_lifetimeTotal, value);
-        SetStat(key, CappedSum(GetStat(key), value));
-    }
+    void UpdateStat(const T& key, int value) override { Add(key, value); }
     void SetStat(const T& key, int value) {
         _individualTotals[key] = value;
         UpdateTotal();
     }
     void RemoveFromStat(const T& key, int value) {
-        if (!_individualTotals.Contains(key)) return;
-        _lifetimeTotal = CappedSum(_lifetimeTotal, -int64_t{value});
-        SetStat(key, CappedSum(GetStat(key), -int64_t{value}));
+        // Widened first: the least int has no negative of its own.
+        if (_individualTotals.Contains(key)) Add(key, -int64_t{value});
     }
     void ResetStat(const T& key) { RemoveFromStat(key, GetStat(key)); }
 
@@ -65,6 +61,10 @@ public:
     }
 
 private:
+    void Add(const T& key, int64_t value) {
+        _lifetimeTotal = CappedSum(_lifetimeTotal, value);
+        SetStat(key, CappedSum(GetStat(key), value));
+    }
     void UpdateTotal() {
         _currentTotal = 0;
         for (const auto& [key, count] : _individualTotals) _currentTotal = CappedSum(_currentTotal, count);
