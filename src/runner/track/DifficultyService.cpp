@@ -13,8 +13,8 @@ constexpr float kHardFrom = 0.8f;
 /// Keeps the latest runs only, also of a record that held more.
 void Remember(std::vector<int>& history, int value) {
     history.push_back(value);
-    const size_t extra = history.size() - std::min(history.size(), DifficultyService::AMOUNT_OF_RUNS_TO_MONITOR);
-    history.erase(history.begin(), history.begin() + static_cast<std::ptrdiff_t>(extra));
+    const auto kept = static_cast<std::ptrdiff_t>(DifficultyService::AMOUNT_OF_RUNS_TO_MONITOR);
+    if (std::ssize(history) > kept) history.erase(history.begin(), history.end() - kept);
 }
 
 }  // namespace
