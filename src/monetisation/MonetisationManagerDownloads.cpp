@@ -93,7 +93,7 @@ Routine MonetisationManager::AssignTestGroupUsingRandomDistribution(Completion d
         // A range given the wrong way round is no range: the server has answered rubbish.
         DebugLog("[MM] value returned is not a valid range{}", answer.Body);
     } else {
-        group = Random::Range(*min, *max + 1);
+        group = Random::RangeInclusive(*min, *max);
     }
     TakeTestGroup(group, true, done);
 }

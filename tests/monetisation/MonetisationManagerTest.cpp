@@ -139,6 +139,19 @@ INSTANTIATE_TEST_SUITE_P(
                     Spoiled{"NoPicture", "offer.png", 404, ""}, Spoiled{"NotAPicture", "offer.png", 200, "rubbish"}),
     [](const auto& info) { return info.param.Name; });
 
+TEST_F(Monetisation, TheWidestRangeOfGroupsIsDrawnFromWhole) {
+    FolderServer server(_site.Location);
+    Serve(server.Address());
+    Publish(kAssignment, "0-2147483647");
+
+    Start();
+    ASSERT_TRUE(Settle([&] { return _initialised > 0; }));
+    // No group has a config of its own here, so the drawn group is kept with the old config.
+    EXPECT_EQ(_manager->CurrentState(), State::Ready);
+    EXPECT_GE(_manager->Settings()->TestGroup, 0);
+    EXPECT_EQ(_manager->Settings()->VersionOfLastChecked, 0);
+}
+
 TEST_F(Monetisation, ADownOrSilentServerEndsTheFlowAndAnUnsafeNameIsNeverWritten) {
     {
         // Nothing listens on the port of a server that has gone.

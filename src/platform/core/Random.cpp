@@ -31,6 +31,12 @@ int RandomStream::Range(int min, int max) {
     return static_cast<int>(min + static_cast<int64_t>(Next() % count));
 }
 
+int RandomStream::RangeInclusive(int min, int max) {
+    if (max < min) return min;
+    const uint64_t count = static_cast<uint64_t>(static_cast<int64_t>(max) - min) + 1;
+    return static_cast<int>(min + static_cast<int64_t>(Next() % count));
+}
+
 float RandomStream::Range(float min, float max) {
     return min + (max - min) * Value();
 }

@@ -14,6 +14,8 @@ public:
     float Value();
     /// From `min` up to but not including `max`; `min` when the range is empty.
     int Range(int min, int max);
+    /// From `min` to `max`, both included, for any two ints; `min` when the range is empty.
+    int RangeInclusive(int min, int max);
     float Range(float min, float max);
 
 private:
@@ -26,6 +28,7 @@ public:
     static RandomStream& Stream();
     static float Value() { return Stream().Value(); }
     static int Range(int min, int max) { return Stream().Range(min, max); }
+    static int RangeInclusive(int min, int max) { return Stream().RangeInclusive(min, max); }
     static float Range(float min, float max) { return Stream().Range(min, max); }
 };
 

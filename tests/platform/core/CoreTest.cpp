@@ -59,6 +59,22 @@ Routine Steps(std::string* trace, char name) {
     *trace += '!';
 }
 
+TEST(RandomStream, AnInclusiveRangeReachesBothEndsEvenAtTheEdgesOfInt) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    RandomStream stream(7);
+    for (const auto [min, max] : {std::pair{kMost - 1, kMost}, {kLeast, kLeast + 1}, {-1, 0}}) {
+        std::set<int> drawn;
+        for (int i = 0; i < 64; ++i) drawn.insert(stream.RangeInclusive(min, max));
+        EXPECT_EQ(drawn, (std::set{min, max})) << min << ".." << max;
+    }
+    int upperHalf = 0;
+    for (int i = 0; i < 64; ++i) upperHalf += stream.RangeInclusive(kLeast, kMost) > 0;
+    EXPECT_GT(upperHalf, 16);
+    EXPECT_LT(upperHalf, 48);
+    EXPECT_EQ(stream.RangeInclusive(5, 4), 5);
+}
+
 TEST(Events, AllowDuplicatesAndChangesWhileRaised) {
     Listener listener;
     listener.Rang.Add(&listener, &Listener::HearOnce);
