@@ -41,9 +41,12 @@ public:
     HangUpServer() {
         sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
         socklen_t length = sizeof(address);
-        bind(_socket, reinterpret_cast<sockaddr*>(&address), length);
-        listen(_socket, 8);
-        getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length);
+        const bool listening = _socket >= 0 && bind(_socket, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+                               listen(_socket, 8) == 0 &&
+                               getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+        if (!listening) close(_socket);
+        // A server that cannot listen refuses every request, which fails as a cut answer does: its tests would pass.
+        platform::Check(listening, "the hang-up server could not listen on the loopback address");
         _port = ntohs(address.sin_port);
         _thread = std::jthread([this] {
             for (int client; (client = accept(_socket, nullptr, nullptr)) >= 0; close(client)) {
