@@ -139,7 +139,10 @@ void GameView::HandleMissionComplete(std::shared_ptr<Mission> mission) {
 }
 
 void GameView::Update() {
-    if (Keyboard::BackPressed() && _ui && !Leaving()) HandleBackKey();
+    if (!_ui) return;
+    // Paused, the engine is idle too, but then the button is away and must come back live.
+    _ui->SetPauseRefused(!_paused && !CanPauseIn(_gameEngine->CurrentState()));
+    if (Keyboard::BackPressed() && !Leaving()) HandleBackKey();
 }
 
 bool GameView::Leaving() const {

@@ -3,6 +3,8 @@
 #include "app/view/ViewManager.h"
 #include "game/GameView.h"
 #include "game/TransitionManager.h"
+#include "game/overlays/InGameUIOverlay.h"
+#include "game/popups/PausePopup.h"
 #include "game/tutorial/HelpingHand.h"
 #include "game/tutorial/HelpingHandOverlay.h"
 #include "platform/render/Camera.h"
@@ -230,6 +232,25 @@ TEST_F(RunScreen, ThePausePopupHasTheScreenToItself) {
     EXPECT_FALSE(hand->Enabled());
     Play("tap CloseButton\nwait 2.5\nexpect PauseButton");
     EXPECT_TRUE(hand->Enabled());
+}
+
+TEST_F(RunScreen, ThePauseButtonFadesWhileTheRunCannotPauseAndIsLiveAfter) {
+    const Ref<CanvasGroup> button =
+        Services::View()->GetOverlay<InGameUIOverlay>()->Find<CanvasGroup>("UICanvas/SafeArea/PauseButton");
+    Play("wait 0.5");
+    EXPECT_EQ(button->Alpha, 1);
+    Track().ForceLocationChnage();
+    ASSERT_TRUE(PlayUntil(State::ChangingLocation, 80));
+    Play("wait 0.3");
+    EXPECT_LT(button->Alpha, 0.5f);
+    Play("tap PauseButton\nwait 0.5");
+    EXPECT_FALSE(Services::View()->IsPopupShowingOrQueued<PausePopup>());
+
+    ASSERT_TRUE(PlayUntil(State::Running, 20));
+    Play("wait 0.3");
+    EXPECT_EQ(button->Alpha, 1);
+    Play("tap PauseButton\nuntil PausePopup 1\ntap CloseButton\nwait 2.5");
+    EXPECT_EQ(button->Alpha, 1);
 }
 
 TEST_F(RunScreen, AHandThatIsHiddenWhileItLoadsNeverShows) {

@@ -13,6 +13,7 @@ namespace {
 constexpr float kMissionBoxHiddenY = -100;
 constexpr float kStarBoxHiddenY = 100;
 constexpr float kSlideSeconds = 0.3f;
+constexpr float kRefusedAlpha = 0.4f;
 
 void Slide(NodeRef box, float y, float seconds, float delay) {
     Tween::KillAll(box);
@@ -67,10 +68,20 @@ void InGameUIOverlay::Hide(bool mission, bool stars, float animTime, float delay
 
 void InGameUIOverlay::ShowPauseButton() {
     const Ref<CanvasGroup> group = _pauseButton->Get<CanvasGroup>();
-    _pauseButton->EnableInput();
+    if (!_pauseRefused) _pauseButton->EnableInput();
     _pauseButton->GetNode().SetActive(true);
     group->Alpha = 0;
-    Smooth(Tween::Fade(group, 1, kQuickly));
+    Smooth(Tween::Fade(group, _pauseRefused ? kRefusedAlpha : 1, kQuickly));
+}
+
+void InGameUIOverlay::SetPauseRefused(bool refused) {
+    if (std::exchange(_pauseRefused, refused) == refused || !IsPauseButtonShown()) return;
+    if (refused) {
+        _pauseButton->DisableInput();
+    } else {
+        _pauseButton->EnableInput();
+    }
+    Smooth(Tween::Fade(_pauseButton->Get<CanvasGroup>(), refused ? kRefusedAlpha : 1, kQuickly));
 }
 
 void InGameUIOverlay::HidePauseButton() {

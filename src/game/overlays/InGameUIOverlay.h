@@ -21,6 +21,8 @@ public:
     void ShowPauseButton();
     void HidePauseButton();
     bool IsPauseButtonShown() const;
+    /// While the run cannot pause, its button stays in place but fades and stops taking taps.
+    void SetPauseRefused(bool refused);
     void SetPauseCallback(Callback<> action) { _pauseButtonCallback = std::move(action); }
 
     Vec3 StarBoxPosition() const;
@@ -39,6 +41,7 @@ private:
     float _missionBoxShownY = 0;
     float _starBoxShownY = 0;
     bool _hiding = false;
+    bool _pauseRefused = false;
     Callback<> _missionStartCallback;
     Callback<> _pauseButtonCallback;
 
