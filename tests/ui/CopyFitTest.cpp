@@ -1,16 +1,52 @@
 #include <fmt/format.h>
 
 #include "app/startup/Services.h"
+#include "app/view/DownloadingAssetsOverlay.h"
+#include "app/view/ErrorPopup.h"
+#include "app/view/ViewManager.h"
+#include "hub/profiles/ProfileSelectView.h"
 #include "localisation/CMS.h"
+#include "localisation/Strings.h"
 #include "platform/text/Text.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/Canvas.h"
+#include "progression/stats/ProfileStatsService.h"
+#include "services/save/GameData.h"
 #include "support/GameFixture.h"
 
 namespace {
 
-/// The screens that show copy, each reached from the one before by the steps that lead to it.
-constexpr std::pair<std::string_view, std::string_view> kTour[] = {
+void GiveStars() {
+    Services::ProfileStatsService()->BankStats().Wallet.UpdateStat(Services::Data()->SelectedCharacter, 1000);
+}
+void FailToLoad() {
+    Services::View()->RequestPopup<ErrorPopup>(ErrorPopupVO{Strings::error_generic});
+}
+void FailToBuy() {
+    Services::View()->RequestPopup<ErrorPopup>(ErrorPopupVO{Strings::purchase_error_body});
+}
+void FailToSavePhoto() {
+    Services::View()->RequestPopup<ErrorPopup>(ErrorPopupVO{Strings::screenshot_error_message});
+}
+// Nothing is missing here, so the overlay stays until it is closed.
+void FetchPacks() {
+    Services::View()->RequestOverlay<DownloadingAssetsOverlay>(DownloadingAssetsOverlayVO{[] {}});
+}
+void ChoosePlayers() {
+    Services::View()->RequestOverlayClose<DownloadingAssetsOverlay>();
+    Services::View()->RequestView<ProfileSelectView>();
+}
+
+/// A screen that shows copy, reached from the one before by its steps; where no tap leads on, the game is then made to
+/// show it, and the last steps wait for it.
+struct Stop {
+    std::string_view Name;
+    std::string_view Steps;
+    void (*Show)() = nullptr;
+    std::string_view Arrival = "";
+};
+
+constexpr Stop kTour[] = {
     {"title", "until TitleView\nwait 3"},
     {"picture select", "tap PlayButton\nuntil ProfileSelectView\nwait 1"},
     {"hub", "tap ProfileIcon5\nuntil CharacterHubView\ncommand SetTutorialStep 10\nwait 2"},
@@ -29,6 +65,17 @@ constexpr std::pair<std::string_view, std::string_view> kTour[] = {
      "tap CloseButton\nwait 1\ntap BackButton\nuntil CharacterHubView\nwait 2\ntap Doorway\nuntil HideoutView\nwait 3"},
     {"empty hideout tab", "tap TrophyUnselected\nwait 1"},
     {"photo", "tap CameraButton\nwait 3"},
+    {"continue offer",
+     "tap CloseButton\nwait 1\ntap BackButton\nuntil CharacterHubView\nwait 2\ntap StartRunButton\nuntil "
+     "GameView\nwait 2",
+     GiveStars, "autoplay 60 3\nuntil SaveMePopup\nwait 0.5"},
+    {"run over", "wait 6\nuntil RunCompletePopup\nwait 3\ntap CloseButton\nuntil CharacterHubView\nwait 2"},
+    {"load error", "", FailToLoad, "until ErrorPopup\nwait 1"},
+    {"purchase error", "tap CloseButton\nwait 1", FailToBuy, "until ErrorPopup\nwait 1"},
+    {"photo error", "tap CloseButton\nwait 1", FailToSavePhoto, "until ErrorPopup\nwait 1"},
+    {"download", "tap CloseButton\nwait 1", FetchPacks, "until DownloadingAssetsOverlay\nwait 1"},
+    {"delete question", "", ChoosePlayers,
+     "until ProfileSelectView\nwait 1\ntap Profile1DeleteButton\nuntil AreYouSureDeleteProfilePopup\nwait 1"},
 };
 
 /// Where the visible texts on a canvas run past their boxes, or break inside a word.
@@ -65,9 +112,11 @@ TEST_F(CopyFit, EveryLanguageFitsTheBoxesOfItsScreens) {
     std::vector<std::string> overflows;
     for (const std::string& language : languages) {
         StartAfresh(language);
-        for (const auto& [screen, steps] : kTour) {
+        for (const auto& [screen, steps, show, arrival] : kTour) {
             try {
                 Play(steps);
+                if (show) show();
+                Play(arrival);
             } catch (const std::exception& failure) {
                 ADD_FAILURE() << language << ", on the way to the " << screen << ": " << failure.what();
                 break;
