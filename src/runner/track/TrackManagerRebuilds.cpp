@@ -19,7 +19,11 @@ constexpr float kClearedAroundRunner = 35;
 
 void TrackManager::ClearTrackSegments(TrackLayers layer) {
     Log::Info("Clearing track segments for layer {}", EnumName(layer));
-    for (const std::shared_ptr<PlacedSegment>& placed : std::exchange(_placedSegments[layer], {})) placed->Discard();
+    for (const std::shared_ptr<PlacedSegment>& placed : std::exchange(_placedSegments[layer], {})) {
+        if (!placed->Segment)
+            Log::Error("Unable to clear out track segments on layer as segment is null {}", EnumName(layer));
+        placed->Discard();
+    }
     _placedPickupsOnLayer[layer] = 0;
     if (layer == TrackLayers::Ground) _activeTrackSegment.reset();
 }
