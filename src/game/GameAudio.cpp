@@ -109,6 +109,10 @@ void GameAudio::BossStarted(const AssetReference& music) {
 
 void GameAudio::BossComplete(const AssetReference& music) {
     Music().FadeOutAndStop(kFadeSeconds);
+    PlayBossCompleteMusic(music);
+}
+
+void GameAudio::PlayBossCompleteMusic(const AssetReference& music) {
     Music().Play(music).Then(this, [this](const AudioChannel::Record& playing) {
         if (playing) _clipToResetLevelMusic = playing->ClipName;
     });

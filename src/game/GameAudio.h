@@ -41,6 +41,8 @@ public:
 private:
     void OnDestroy() override;
     void BGChannel_OnAudioComplete(const std::string& clipName);
+    /// Remembers the clip, so that the level music comes back when it ends.
+    void PlayBossCompleteMusic(const AssetReference& music);
     Routine PlayVehicleIdle(AssetReference idle);
 
     void Jump();

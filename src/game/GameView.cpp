@@ -77,10 +77,10 @@ void GameView::Listen(bool listen) {
     on(engine.EventBossPowerupSelected, &GameView::HandleBossPowerupSelected);
     on(engine.EventRunComplete, &GameView::HandleRunOver);
     on(engine.EventRestartComplete, &GameView::HandleGameRestartComplete);
-    on(engine.EventBossIntroStarted, &GameView::HideGameHUD);
+    on(engine.EventBossIntroStarted, &GameView::HandleBossIntroStarted);
     on(engine.EventBossIntroCompleted, &GameView::HandleBossIntroCompleted);
-    on(engine.EventBossOutroStarted, &GameView::HideGameHUD);
-    on(engine.EventBossOutroCompleted, &GameView::ShowWholeHUD);
+    on(engine.EventBossOutroStarted, &GameView::HandleBossOutroStarted);
+    on(engine.EventBossOutroCompleted, &GameView::HandleBossOutroCompleted);
     on(engine.EventWaitingForPowerup, &GameView::HandleWaitingForPowerup);
     on(engine.EventDistanceChanged, &GameView::HandleDistanceChanged);
     on(engine.EventScoreChanged, &GameView::HandleScoreChanged);

@@ -58,7 +58,10 @@ private:
     void HideInGameUI();
     void LevelIntroCompleted();
     void LevelTutorialStarted();
+    void HandleBossIntroStarted() { HideGameHUD(); }
     void HandleBossIntroCompleted();
+    void HandleBossOutroStarted() { HideGameHUD(); }
+    void HandleBossOutroCompleted() { ShowWholeHUD(); }
     void HandlePowerupUpdated(Vec3 position, float amount);
     void HandlePowerupCharged(Vec3 position, int index);
     void HandleBossPowerupSelected(Vec3 position);

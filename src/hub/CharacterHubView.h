@@ -57,6 +57,7 @@ private:
     void HandleCarouselCharacterChanged(GameCharacter character);
     void ShowLockedCharacter(GameCharacter character);
     void ShowUnlockedCharacter(GameCharacter character);
+    static void CheckTextForFallbackText(Text& textbox);
     void HandleSwipeStarted(const CharacterCarouselEventData& data);
     void HandleSwipeEnded(const CharacterCarouselEventData& data);
     void FadeControls(const CharacterCarouselEventData& data, bool shown);

@@ -69,11 +69,15 @@ void CharacterHubView::ShowLockedCharacter(GameCharacter character) {
     _missionInfoBox->ContinueSettingBuyCharacter();
 }
 
+void CharacterHubView::CheckTextForFallbackText(Text& textbox) {
+    LocalisedText::SetMissionHeading(textbox);
+}
+
 void CharacterHubView::ShowUnlockedCharacter(GameCharacter character) {
     _missionInfoBox->SetCurrentMission(character, false);
     _characterName->GetRectTransform().SetAnchoredPosition(kNamePosition);
     _characterName->SetText(Services::CMS()->GetText(_currentCharacterData->CharacterNameKey));
-    LocalisedText::SetMissionHeading(*_characterName);
+    CheckTextForFallbackText(*_characterName);
 
     const auto& powers = _currentCharacterData->Powerups;
     for (size_t i = 0; i < _superPowerInfoBoxes.size(); ++i) {

@@ -136,7 +136,7 @@ void MonetisationManager::SetupLocalisation() {
     if ((!store || !store->storeLoaded()) && _cachedLanguage.empty()) {
         DebugLog("[MM] Store not loaded yet, texts in {}", kFallbackLanguage);
         _localisation->Init(kFallbackLanguage, _config->Texts);
-        if (store) store->StoreSetupComplete.Add(this, &MonetisationManager::HandleStoreInitComplete);
+        if (store) store->StoreInitComplete.Add(this, &MonetisationManager::HandleStoreInitComplete);
         return;
     }
     _localisation->Init(_cachedLanguage.empty() ? StoreLanguage() : _cachedLanguage, _config->Texts);
@@ -144,7 +144,7 @@ void MonetisationManager::SetupLocalisation() {
 
 void MonetisationManager::HandleStoreInitComplete() {
     if (const Ref<BrackenIAPManager> store = Services::IAPManager())
-        store->StoreSetupComplete.Remove({this, &MonetisationManager::HandleStoreInitComplete});
+        store->StoreInitComplete.Remove({this, &MonetisationManager::HandleStoreInitComplete});
     _localisation->SetLanguage(_cachedLanguage.empty() ? StoreLanguage() : _cachedLanguage);
 }
 

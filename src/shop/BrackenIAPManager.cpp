@@ -62,6 +62,7 @@ void BrackenIAPManager::CompleteDataLoad() {
 
 void BrackenIAPManager::AnnounceCatalogue() {
     RefreshOffers();
+    if (!std::exchange(_storeInitAnnounced, true)) StoreInitComplete.Raise();
     StoreSetupComplete.Raise();
 }
 

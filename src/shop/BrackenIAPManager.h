@@ -20,6 +20,8 @@ public:
     Event<> JsonDataLoadStart, JsonDataLoaded, StoreDataLoadStart, StoreDataLoaded;
     /// Raised each time the catalogue becomes ready.
     Event<> StoreSetupComplete;
+    /// Raised once, when the catalogue is first ready and its language known.
+    Event<> StoreInitComplete;
     /// Given the data state at the failure.
     Event<int> StoreSetupFailed;
 
@@ -71,6 +73,7 @@ private:
     Path _IAPDataUrl;
     std::string _fallbackShopContentFolder = "en_GB";
     std::string _currentStoreLanguage;
+    bool _storeInitAnnounced = false;
     int _storeDataState = STORE_DATA_STATE_NOT_LOADING;
     Date _lastDataLoad;
     std::chrono::minutes _dataCacheMinutes{2};

@@ -20,6 +20,14 @@ TrackSegmentPool Pool(std::vector<TrackSegmentData> segments) {
     return pool;
 }
 
+int LiveObstacles(const PlacedSegment& placed) {
+    if (!placed.Segment) return 0;
+    const Ref<Node> obstacles = placed.Segment->GetNode().Find("Obstacles");
+    return obstacles ? static_cast<int>(std::ranges::count_if(obstacles->Children(),
+                                                              [](const Ref<Node>& child) { return !child->Doomed(); }))
+                     : 0;
+}
+
 class TrackTest : public RunFixture {
 protected:
     void ExpectUnbrokenGround() {
@@ -82,6 +90,21 @@ TEST_F(TrackTest, TheGroundStaysUnbrokenThroughRebasesAndTwoContinuesInARow) {
         EXPECT_EQ(_engine->CurrentState(), State::Running);
     }
     EXPECT_LT(std::abs(Track().GetNode().Position().z), 100);
+}
+
+TEST_F(TrackTest, ClearingTheTrackSparesOnlyTheNewestTile) {
+    StartRun();
+    PlayUntil([] { return false; }, 12);
+    const auto& ground = Track().Tiles(TrackLayers::Ground);
+    ASSERT_GT(ground.size(), 2u);
+    int older = 0;
+    for (size_t i = 0; i + 1 < ground.size(); ++i) older += LiveObstacles(*ground[i]);
+    const int newest = LiveObstacles(*ground.back());
+    ASSERT_GT(older, 0);
+
+    Track().ClearTrack();
+    for (size_t i = 0; i + 1 < ground.size(); ++i) EXPECT_EQ(LiveObstacles(*ground[i]), 0) << "tile " << i;
+    EXPECT_EQ(LiveObstacles(*ground.back()), newest);
 }
 
 TEST_F(TrackTest, ATileThatCannotBeMadeIsReplacedByAPlainOne) {

@@ -9,11 +9,11 @@ void AreYouSureExitPopup::OnShowStart(const Payload& payload) {
 
 void AreYouSureExitPopup::OnShowComplete() {
     BasePopup::OnShowComplete();
-    GetButtonForName("YesButton")->AddButtonUpHandler(this, &AreYouSureExitPopup::Confirm);
+    GetButtonForName("YesButton")->AddButtonUpHandler(this, &AreYouSureExitPopup::HandleDeleteProfile);
     GetButtonForName("NoButton")->AddButtonUpHandler(this, &AreYouSureExitPopup::Close);
 }
 
-void AreYouSureExitPopup::Confirm() {
+void AreYouSureExitPopup::HandleDeleteProfile() {
     if (!IsShown()) return;
     BasePopup::Close();
     _vo.YesCallback();

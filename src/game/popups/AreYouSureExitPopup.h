@@ -12,7 +12,8 @@ public:
     void Close() override;
 
 private:
-    void Confirm();
+    /// The yes answer.
+    void HandleDeleteProfile();
 
     AreYouSureVO _vo;
 

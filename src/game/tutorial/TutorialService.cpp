@@ -75,6 +75,10 @@ void TutorialService::Complete(std::string_view viewName) {
     const AssetPtr<TutorialStep> step = StepOf(viewName);
     if (!step || MissionsDone() < step->MissionCompletedRequiredToCompleteStep) return;
     GoToStep(_tutorialStep + 1);
+    CheckIfTutorialNowComplete();
+}
+
+void TutorialService::CheckIfTutorialNowComplete() {
     if (HasCompletedTutorial()) OnTutorialComplete.Raise();
 }
 

@@ -49,6 +49,7 @@ private:
     AssetPtr<TutorialStep> CurrentStep() const;
     AssetPtr<TutorialStep> StepOf(std::string_view viewName) const;
     void Complete(std::string_view viewName);
+    void CheckIfTutorialNowComplete();
     void FallBack(std::string_view viewName);
     void CheckIfNeedToStepBack(std::string_view viewName);
     void GoToStep(int step);

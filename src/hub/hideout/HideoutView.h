@@ -49,6 +49,10 @@ public:
 
     /// The index is a `HideoutItemType`.
     void SelectTab(int index);
+    void SelectColours() { SelectTab(0); }
+    void SelectWallItems() { SelectTab(1); }
+    void SelectFloorItems() { SelectTab(2); }
+    void SelectTrophy() { SelectTab(3); }
     bool HasPlacedItem(const std::string& name) const;
     /// Carries a colour scheme's picture under a finger, to be dropped on the room.
     void LoadWallpaperPrefab(const Entry& entry, TrackerPtr t);
@@ -84,6 +88,7 @@ private:
     void HandleItemPutBackInCarousel(HideoutDraggableItem& item);
     void HandleItemDropped(HideoutDraggableItem& item);
     void HandleItemDragged();
+    void HandleItemTapped() { UnlockCarousel(); }
     void HandleItemPlaced();
     void HandleItemSpawned(Vec3 position);
 

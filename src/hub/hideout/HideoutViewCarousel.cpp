@@ -16,6 +16,8 @@ namespace {
 
 /// In the order of `HideoutItemType`.
 constexpr std::array kTabNames{"Colours", "WallItems", "FloorItems", "Trophy"};
+constexpr std::array kTabHandlers{&HideoutView::SelectColours, &HideoutView::SelectWallItems,
+                                  &HideoutView::SelectFloorItems, &HideoutView::SelectTrophy};
 constexpr float kSlideInOffset = 500;
 constexpr float kSlideInSeconds = 1;
 
@@ -32,7 +34,7 @@ void HideoutView::SetUpCarousel() {
         const Ref<Node> holder = tabs->Find(name + "Tab");
         const Ref<Node> button = holder->Find(name + "Unselected");
         const int index = static_cast<int>(_tabs.size());
-        button->Get<BrackenUIButton>()->AddButtonPressedHandler(this, [this, index] { SelectTab(index); });
+        button->Get<BrackenUIButton>()->AddButtonPressedHandler(this, kTabHandlers[index]);
         _tabs.push_back({holder, holder->Find("Selected"), button, button->Find("Highlight")});
     }
     _carouselLine = tabs->Find("CarouselLine");
@@ -43,7 +45,7 @@ void HideoutView::SetUpCarousel() {
     CameraController->EventItemPutBack.Add(this, &HideoutView::HandleItemPutBackInCarousel);
     CameraController->EventItemDropped.Add(this, &HideoutView::HandleItemDropped);
     CameraController->EventItemDragged.Add(this, &HideoutView::HandleItemDragged);
-    CameraController->EventItemTapped.Add(this, &HideoutView::UnlockCarousel);
+    CameraController->EventItemTapped.Add(this, &HideoutView::HandleItemTapped);
     CameraController->EventItemPlaced.Add(this, &HideoutView::HandleItemPlaced);
     CameraController->EventItemSpawned.Add(this, &HideoutView::HandleItemSpawned);
 }

@@ -48,6 +48,7 @@ void RunningCharacterVFX::Setup(const AssetPtr<CharacterData>&, Ref<RunningChara
 
 void RunningCharacterVFX::ResetShaderGlobals() {
     _powerupBlend = 0;
+    _screenFlash = 0;
     _canUpdatePowerupVFX = true;
     WriteBlend(0);
     WriteFlash(0);
@@ -131,7 +132,10 @@ void RunningCharacterVFX::StopPowerupVFX(bool animate) {
 
 void RunningCharacterVFX::Boost(float time, float power) {
     ScreenFlash(time, power);
-    Tween::Value(this, 1.0f, _powerupBlend, time, [this](float level) { WriteGlow(level); }).Eased(Ease::InOutQuad);
+    _boostBlend = 1;
+    Tween::To(this, &_boostBlend, _powerupBlend, time)
+        .Eased(Ease::InOutQuad)
+        .OnUpdate(this, &RunningCharacterVFX::UpdateBoostBlend);
 }
 
 void RunningCharacterVFX::PowerupReadyVFX() {
@@ -158,8 +162,15 @@ void RunningCharacterVFX::WriteGlow(float level) const {
 }
 
 void RunningCharacterVFX::ScreenFlash(float time, float power) {
-    WriteFlash(power);
-    Tween::Value(this, power, 0, time, &WriteFlash).Eased(Ease::InOutQuad);
+    _screenFlash = power;
+    UpdateScreenFlash();
+    Tween::To(this, &_screenFlash, 0, time)
+        .Eased(Ease::InOutQuad)
+        .OnUpdate(this, &RunningCharacterVFX::UpdateScreenFlash);
+}
+
+void RunningCharacterVFX::UpdateScreenFlash() const {
+    WriteFlash(_screenFlash);
 }
 
 void RunningCharacterVFX::HidePowerupVFX() {

@@ -51,6 +51,8 @@ private:
     void ScreenFlash(float time, float power);
     void WriteGlow(float level) const;
     void UpdatePowerBlend() const { WriteGlow(_powerupBlend); }
+    void UpdateBoostBlend() const { WriteGlow(_boostBlend); }
+    void UpdateScreenFlash() const;
 
     Ref<RunningCharacterAnimator> _characterAnimator;
     bool _isSetUp = false;
@@ -59,6 +61,8 @@ private:
     /// Counts starts and stops, so that an effect that arrives after its power has ended is known.
     int _effectRequest = 0;
     float _powerupBlend = 0;
+    float _screenFlash = 0;
+    float _boostBlend = 0;
     Tween _powerupTween;
     bool _canUpdatePowerupVFX = true;
 

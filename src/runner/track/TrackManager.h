@@ -117,6 +117,8 @@ public:
     /// Rebuilds the track after a teleport, with time stopped until it is there.
     void ClearAndResetTrack(float distanceToAdd);
     void ClearCurrentSectionOfObstacles();
+    /// Takes the obstacles off every tile but the newest on each layer.
+    void ClearTrack();
     /// Gives the runner a clear run-up to the tile it was stopped on.
     void Respawn(Callback<> callback);
 
@@ -208,9 +210,11 @@ private:
     void ChangeTint(const char* name, Tween& tween, Color color, bool animate);
 
     // TrackManagerRebuilds.cpp
-    void RefreshGroundSegments(int amountOfEmptyTilesToSpawn, Callback<> completeRefreshCallback);
-    void RefreshBossSegments(Callback<> completeRefreshCallback, float initialDistance);
-    void RefreshAirSegments();
+    /// Lays a burst of tiles on a layer, emptied first when `clearTrack`. The first
+    /// `amountOfEmptyTilesToSpawn` ground tiles and air tiles are blank; a boss layer gets three tiles, the first
+    /// `initialDistance` ahead.
+    void RefreshTrackSegments(TrackLayers layer, bool clearTrack, int amountOfEmptyTilesToSpawn,
+                              Callback<> completeRefreshCallback = {}, float initialDistance = 0);
     void ClearTrackSegments(TrackLayers layer);
     /// Puts the node back at the origin and leaves every tile where it is, so that coordinates stay small.
     void Rebase();
@@ -220,6 +224,7 @@ private:
     void ForEachTileAt(TrackLayers layer, float distance, const std::function<void(TrackSegment&, float along)>& visit);
     void EmptyOutTileAtDistance(TrackLayers layer);
     void EmptyOutTileAtDistance(TrackLayers layer, float distance, float distanceToClear);
+    void ClearObstaclesFromAllTiles(TrackLayers layer);
     Routine RewindTrack(Callback<> callback);
     void RemoveTilesBehind(const PlacedSegment& anchor);
     bool CarriesArmedTrigger(const PlacedSegment& placed) const;

@@ -47,7 +47,7 @@ void TrackManager::ChangeLocation(Callback<> trackLoadedCallback) {
     ClearFuturePowerups(nullptr);
     ClearFutureLocationAndVehiclePickups(nullptr);
     RunTask(LoadLocationDecoration());
-    RefreshGroundSegments(kBlankTilesAfterPortal, std::move(trackLoadedCallback));
+    RefreshTrackSegments(TrackLayers::Ground, true, kBlankTilesAfterPortal, std::move(trackLoadedCallback));
 }
 
 Routine TrackManager::LoadLocationDecoration() {

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kRefillTiles = 10;
 constexpr int kBossRefillTiles = 3;
-constexpr int kBlankTilesBeforeFlight = 2;
 constexpr int kBlankTilesAfterTeleport = 2;
 constexpr int kBlankTilesAfterTeleportToBoss = 4;
 constexpr int kBlankTilesAfterContinue = 3;
@@ -20,7 +19,11 @@ constexpr float kClearedAroundRunner = 35;
 
 void TrackManager::ClearTrackSegments(TrackLayers layer) {
     Log::Info("Clearing track segments for layer {}", EnumName(layer));
-    for (const std::shared_ptr<PlacedSegment>& placed : std::exchange(_placedSegments[layer], {})) placed->Discard();
+    for (const std::shared_ptr<PlacedSegment>& placed : std::exchange(_placedSegments[layer], {})) {
+        if (!placed->Segment)
+            Log::Error("Unable to clear out track segments on layer as segment is null {}", EnumName(layer));
+        placed->Discard();
+    }
     _placedPickupsOnLayer[layer] = 0;
     if (layer == TrackLayers::Ground) _activeTrackSegment.reset();
 }
@@ -39,42 +42,44 @@ void TrackManager::ResetTrackPositions(float z) {
     }
 }
 
-void TrackManager::RefreshGroundSegments(int amountOfEmptyTilesToSpawn, Callback<> completeRefreshCallback) {
-    ClearTrackSegments(TrackLayers::Ground);
-    Rebase();
+void TrackManager::RefreshTrackSegments(TrackLayers layer, bool clearTrack, int amountOfEmptyTilesToSpawn,
+                                        Callback<> completeRefreshCallback, float initialDistance) {
+    if (clearTrack) {
+        ClearTrackSegments(layer);
+        Rebase();
+    }
+    Log::Info("Refreshing track segments {}", EnumName(layer));
     for (int i = 0; i < kRefillTiles; ++i) {
-        _canSpawnTrackSegments = i >= amountOfEmptyTilesToSpawn;
-        SpawnNextTrackSegment(TrackLayers::Ground, true, 0, false,
-                              i == kRefillTiles - 1 ? completeRefreshCallback : nullptr);
-        _distanceForPowerup += _distanceBeforePlacingPowerup;
+        if (layer == TrackLayers::Ground) {
+            // The first tiles come while creation is closed, so they are blank.
+            _canSpawnTrackSegments = i >= amountOfEmptyTilesToSpawn;
+            SpawnNextTrackSegment(layer, true, 0, false, i == kRefillTiles - 1 ? completeRefreshCallback : nullptr);
+            _distanceForPowerup += _distanceBeforePlacingPowerup;
+        } else if (layer == TrackLayers::Boss) {
+            if (i >= kBossRefillTiles) break;
+            Log::Info("Spawning boss segment");
+            const float offset = i == 0 ? initialDistance - GetNode().Position().z : 0;
+            SpawnNextTrackSegment(layer, true, offset, false,
+                                  i == kBossRefillTiles - 1 ? completeRefreshCallback : nullptr);
+        } else {
+            SpawnNextTrackSegment(layer, i != 0, 0, layer == TrackLayers::Air && i < amountOfEmptyTilesToSpawn);
+        }
     }
-    ChangeSkyboxTint(CurrentLocation()->GetSkyboxTint(), false);
-    SubLocationChanged(false);
-}
-
-void TrackManager::RefreshBossSegments(Callback<> completeRefreshCallback, float initialDistance) {
-    ClearTrackSegments(TrackLayers::Boss);
-    Rebase();
-    for (int i = 0; i < kBossRefillTiles; ++i) {
-        SpawnNextTrackSegment(TrackLayers::Boss, true, i == 0 ? initialDistance : 0, false,
-                              i == kBossRefillTiles - 1 ? completeRefreshCallback : nullptr);
+    if (layer == TrackLayers::Ground) {
+        ChangeSkyboxTint(CurrentLocation()->GetSkyboxTint(), false);
+        SubLocationChanged(false);
     }
-}
-
-void TrackManager::RefreshAirSegments() {
-    for (int i = 0; i < kRefillTiles; ++i)
-        SpawnNextTrackSegment(TrackLayers::Air, i != 0, 0, i < kBlankTilesBeforeFlight);
 }
 
 void TrackManager::ClearAndResetTrack(float distanceToAdd) {
     const Callback<> unpause{this, &TrackManager::UnPauseAfterTrackLoaded};
     if (_currentTrackEvent == TrackEventType::Boss) {
-        RefreshBossSegments(unpause, DIST_FROM_CAMERA);
+        RefreshTrackSegments(TrackLayers::Boss, true, 0, unpause, DIST_FROM_CAMERA);
     } else if (_currentTrackEvent == TrackEventType::BossIntro) {
-        RefreshGroundSegments(kBlankTilesAfterTeleportToBoss, unpause);
+        RefreshTrackSegments(TrackLayers::Ground, true, kBlankTilesAfterTeleportToBoss, unpause);
         StartBossSequence(_placedSegments[TrackLayers::Ground].front());
     } else {
-        RefreshGroundSegments(kBlankTilesAfterTeleport, unpause);
+        RefreshTrackSegments(TrackLayers::Ground, true, kBlankTilesAfterTeleport, unpause);
     }
     Time::SetScale(0);
     Log::Info("Adding distance to track reset {}", distanceToAdd);
@@ -115,6 +120,18 @@ void TrackManager::EmptyOutTileAtDistance(TrackLayers layer, float distance, flo
 void TrackManager::ClearCurrentSectionOfObstacles() {
     for (const TrackLayers layer : kAllTrackLayers)
         EmptyOutTileAtDistance(layer, _totalDistance + 1, kClearedAroundRunner);
+}
+
+void TrackManager::ClearObstaclesFromAllTiles(TrackLayers layer) {
+    const PlacedSegments& tiles = _placedSegments[layer];
+    for (size_t i = 0; i + 1 < tiles.size(); ++i) {
+        if (tiles[i]->Segment) tiles[i]->Segment->ClearObstacles();
+    }
+}
+
+void TrackManager::ClearTrack() {
+    for (const TrackLayers layer : {TrackLayers::Underground, TrackLayers::Ground, TrackLayers::Boss, TrackLayers::Air})
+        ClearObstaclesFromAllTiles(layer);
 }
 
 void TrackManager::Respawn(Callback<> callback) {

@@ -22,6 +22,7 @@ constexpr float kFirstBossTileAhead = 26;
 /// The boss layer goes on for this long after the boss has left.
 constexpr float kBossOutroSeconds = 5;
 constexpr int kBlankTilesBeforeRide = 3;
+constexpr int kBlankTilesBeforeFlight = 2;
 constexpr float kRideStartOffset = -15;
 
 }  // namespace
@@ -65,7 +66,7 @@ void TrackManager::SpawnBoss() {
 }
 
 void TrackManager::BeginPlacingBossSegments() {
-    RefreshBossSegments({}, kFirstBossTileAhead);
+    RefreshTrackSegments(TrackLayers::Boss, true, 0, {}, kFirstBossTileAhead);
     ClearFuturePowerups(nullptr);
     ClearFutureLocationAndVehiclePickups(nullptr);
 }
@@ -82,7 +83,7 @@ void TrackManager::BossComplete() {
         _totalDistance + kBossOutroSeconds * _engine->CurrentActorsRunningSpeed();
     // Only so that the closing tiles are drawn from the closing pattern.
     _currentTrackEvent = BossOutro;
-    RefreshBossSegments({}, kFirstBossTileAhead);
+    RefreshTrackSegments(TrackLayers::Boss, true, 0, {}, kFirstBossTileAhead);
     _currentTrackEvent = None;
     RunTask(EndBossSection());
 }
@@ -126,7 +127,7 @@ void TrackManager::StartedVehicleSection(TrackLayers layer) {
     _forcedTrackSegmentData.reset();
     if (layer == TrackLayers::Ground) {
         CurrentLocation()->ResetSubLocationToDefault();
-        RefreshGroundSegments(kBlankTilesBeforeRide, {});
+        RefreshTrackSegments(TrackLayers::Ground, true, kBlankTilesBeforeRide);
     }
     GetNode().SetPosition(kForward * kRideStartOffset);
     ClearFuturePowerups(nullptr);
@@ -178,6 +179,6 @@ void TrackManager::BeginFlyingSection(float duration) {
     }
     _durationOfSegmentsOnLayer[TrackLayers::Air] = end + kLandingStretch;
     _distanceOfTracksOnLayer[TrackLayers::Air] = 0;
-    RefreshAirSegments();
+    RefreshTrackSegments(TrackLayers::Air, false, kBlankTilesBeforeFlight);
     _hasStartedFlyingSection = true;
 }
