@@ -15,15 +15,13 @@ trap 'rm -rf "$work"' EXIT
 export LP_NUM_THREADS=8
 
 # A player who has made a profile and finished the tutorial, so that a link may send the next run anywhere.
-"$build/playtest" --data "$work/player" - >/dev/null 2>"$work/log" <<'SCRIPT' || { cat "$work/log"; exit 1; }
-until TitleView
-wait 3
-tap PlayButton
-until ProfileSelectView
-tap ProfileIcon5
-until CharacterHubView
-command SetTutorialStep 99
-SCRIPT
+{
+    cat tests/app/new-profile.playtest
+    echo "command SetTutorialStep 99"
+} | "$build/playtest" --data "$work/player" - >/dev/null 2>"$work/log" || {
+    cat "$work/log"
+    exit 1
+}
 
 # Half a minute of play in the location; the first stats line only ends the count of the frames before the run.
 cat >"$work/run.playtest" <<'SCRIPT'

@@ -22,17 +22,14 @@ play() {
 }
 
 # A profile past the tutorial, so that the settings are open to it.
-cat >"$folder/setup.playtest" <<'EOF'
-until TitleView
-wait 3
-tap PlayButton
-until ProfileSelectView
-tap ProfileIcon5
-until CharacterHubView
+{
+    cat "$(dirname "$0")/new-profile.playtest"
+    cat <<'EOF'
 command SetTutorialStep 999
 back
 until TitleView
 EOF
+} >"$folder/setup.playtest"
 
 # Back to the hub without choosing a profile.
 cat >"$folder/start.playtest" <<'EOF'

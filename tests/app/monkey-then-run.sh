@@ -6,6 +6,7 @@ set -euo pipefail
 playtest=$1
 seconds=${2:-60}
 seed=${3:-1}
+newProfile=$(dirname "$0")/new-profile.playtest
 
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
@@ -17,15 +18,10 @@ play() {
     }
 }
 
-play "The game broke under the monkey" <<EOF
-until TitleView
-wait 3
-tap PlayButton
-until ProfileSelectView
-tap ProfileIcon5
-until CharacterHubView
-monkey $seconds
-EOF
+{
+    cat "$newProfile"
+    echo "monkey $seconds"
+} | play "The game broke under the monkey"
 
 # Whatever step of the tutorial the toddler reached, the player here has finished it.
 play "No run could be started after the monkey" <<'EOF'

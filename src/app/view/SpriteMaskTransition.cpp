@@ -4,7 +4,6 @@
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tween.h"
-#include "platform/ui/CanvasGroup.h"
 
 class InGameUIOverlay;
 class MissionCompleteInGameOverlay;
@@ -17,7 +16,6 @@ constexpr float kEmblemSeconds = 1;
 constexpr float kBackgroundFadeSeconds = 0.2f;
 constexpr float kBackgroundInDelay = 0.1f;
 constexpr float kBackgroundOutDelay = 0.3f;
-constexpr float kSpinnerFadeSeconds = 0.1f;
 
 }  // namespace
 
@@ -34,9 +32,8 @@ void SpriteMaskTransition::OnShowStart(const Payload& payload) {
         .RealTime()
         .OnComplete(this, &LoadingView::OnShowComplete);
     Tween::Fade(_bg, 1, kBackgroundFadeSeconds).Delay(kBackgroundInDelay).RealTime();
-    CanvasGroup->Alpha = 0;
-    Spin(Spinner);
-    Tween::Fade(CanvasGroup, 1, kSpinnerFadeSeconds).Delay(kEmblemSeconds).Eased(Ease::InOutQuad).RealTime();
+    StartSpinner();
+    ShowSpinner(kEmblemSeconds);
 }
 
 void SpriteMaskTransition::OnShowComplete() {
@@ -47,8 +44,7 @@ void SpriteMaskTransition::OnShowComplete() {
 }
 
 void SpriteMaskTransition::OnHideStart() {
-    Tween::KillAll(CanvasGroup);
-    Tween::Fade(CanvasGroup, 0, kSpinnerFadeSeconds).Eased(Ease::InOutQuad).RealTime();
+    HideSpinner();
     Tween::Scale(_sprite, kOpenScale, kEmblemSeconds)
         .Eased(Ease::InOutQuad)
         .RealTime()

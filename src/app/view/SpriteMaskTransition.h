@@ -1,18 +1,14 @@
 #pragma once
 
-#include "app/view/LoadingView.h"
+#include "app/view/SpinnerLoadingView.h"
 
 namespace platform {
-class CanvasGroup;
 class SpriteRenderer;
-}  // namespace platform
+}
 
 /// A loading view that closes in through a hole in the shape of its payload, an `AssetPtr<Sprite>`.
-class SpriteMaskTransition : public LoadingView {
+class SpriteMaskTransition : public SpinnerLoadingView {
 public:
-    Ref<Node> Spinner;
-    Ref<platform::CanvasGroup> CanvasGroup;
-
     void OnShowStart(const Payload& payload) override;
     void OnShowComplete() override;
     void OnHideStart() override;
@@ -21,5 +17,5 @@ private:
     Ref<Node> _sprite;
     Ref<SpriteRenderer> _bg;
 
-    PLATFORM_COMPONENT(SpriteMaskTransition, LoadingView, (Spinner, CanvasGroup))
+    PLATFORM_COMPONENT(SpriteMaskTransition, SpinnerLoadingView, ())
 };

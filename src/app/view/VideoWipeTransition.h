@@ -1,17 +1,10 @@
 #pragma once
 
-#include "app/view/LoadingView.h"
-
-namespace platform {
-class CanvasGroup;
-}
+#include "app/view/SpinnerLoadingView.h"
 
 /// A loading view that covers the screen with one animation and uncovers it with another.
-class VideoWipeTransition : public LoadingView {
+class VideoWipeTransition : public SpinnerLoadingView {
 public:
-    Ref<Node> Spinner;
-    Ref<platform::CanvasGroup> CanvasGroup;
-
     void OnShowStart(const Payload& payload) override;
     void OnShowComplete() override;
     void OnHideStart() override;
@@ -22,5 +15,5 @@ private:
     Ref<Node> _wipeIn;
     Ref<Node> _wipeOut;
 
-    PLATFORM_COMPONENT(VideoWipeTransition, LoadingView, (Spinner, CanvasGroup))
+    PLATFORM_COMPONENT(VideoWipeTransition, SpinnerLoadingView, ())
 };

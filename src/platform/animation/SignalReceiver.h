@@ -16,7 +16,6 @@ public:
         AddReaction(std::move(signal), {owner, [&event] { event.Raise(); }});
     }
     void ClearReactions() { _reactions.clear(); }
-    bool HasReactions() const { return !_reactions.empty(); }
 
     void Receive(const Signal& signal) const {
         if (const Event<>* reactions = _reactions.Find(signal)) reactions->Raise();

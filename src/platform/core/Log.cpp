@@ -41,10 +41,6 @@ void Log::Write(LogLevel level, std::string_view line) {
     for (const LogListener::Handler* listener : State().Listeners) (*listener)(level, line);
 }
 
-void Log::SetPrintedLevel(LogLevel level) {
-    State().Printer.set_level(ToBackend(level));
-}
-
 void Log::Format(LogLevel level, fmt::string_view format, fmt::format_args args) {
     Write(level, fmt::vformat(format, args));
 }

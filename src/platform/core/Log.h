@@ -28,9 +28,6 @@ public:
         Format(LogLevel::Error, format, fmt::make_format_args(args...));
     }
 
-    /// The least level that is printed: warnings, unless DOVORAVE_LOG=info is set. Listeners hear every line.
-    static void SetPrintedLevel(LogLevel level);
-
 private:
     static void Format(LogLevel level, fmt::string_view format, fmt::format_args args);
 };

@@ -46,18 +46,11 @@ float Wrap(float value, float length) {
     return wrapped >= 0 && wrapped < length ? wrapped : 0;
 }
 
-bool Approximately(float a, float b) {
-    return std::abs(a - b) <= 1e-6f * std::max({1.0f, std::abs(a), std::abs(b)});
-}
-
 int RoundToInt(float value) {
     return Saturate(std::nearbyint(value));
 }
 int FloorToInt(float value) {
     return Saturate(std::floor(value));
-}
-int CeilToInt(float value) {
-    return Saturate(std::ceil(value));
 }
 
 Vec2 Normalized(Vec2 vector) {

@@ -41,12 +41,10 @@ float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 /// `value` wrapped into [0, length).
 float Wrap(float value, float length);
-bool Approximately(float a, float b);
 
-/// The nearest whole number, halves to even. These three saturate, and give 0 for NaN.
+/// The nearest whole number, halves to even. These two saturate, and give 0 for NaN.
 int RoundToInt(float value);
 int FloorToInt(float value);
-int CeilToInt(float value);
 
 /// The unit vector, or zero for a vector too short to have a direction.
 Vec2 Normalized(Vec2 vector);

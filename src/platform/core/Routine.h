@@ -130,7 +130,6 @@ public:
     /// Calls `callback` after `seconds` of game time, unless it is cancelled or its owner is destroyed.
     static void CallAfter(float seconds, Callback<> callback);
     static void CancelCall(const Callback<>& callback);
-    static void CancelCallsOf(const AnyRef& owner);
 
     /// The owner of the routine that is running now, if one is.
     static AnyRef CurrentOwner();

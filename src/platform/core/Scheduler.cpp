@@ -126,10 +126,6 @@ void Routines::CancelCall(const Callback<>& callback) {
     Instance().StopIf([&](const RoutineState& state) { return state.Call && *state.Call == callback; });
 }
 
-void Routines::CancelCallsOf(const AnyRef& owner) {
-    Instance().StopIf([&](const RoutineState& state) { return state.Call && state.Owner == owner; });
-}
-
 AnyRef Routines::CurrentOwner() {
     return Instance().Current() ? Instance().Current()->Owner : AnyRef();
 }

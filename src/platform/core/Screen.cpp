@@ -7,7 +7,6 @@ namespace {
 
 struct ScreenState : System {
     glm::ivec2 Window{1280, 720};
-    std::optional<Rect> SafeArea;
 };
 
 ScreenState& State() {
@@ -22,11 +21,7 @@ int Screen::Width() {
 }
 
 Rect Screen::SafeArea() {
-    return State().SafeArea.value_or(Rect::FromCorners({}, Size()));
-}
-
-void Screen::SetSafeArea(Rect area) {
-    State().SafeArea = area;
+    return Rect::FromCorners({}, Size());
 }
 
 glm::ivec2 Screen::WindowSize() {

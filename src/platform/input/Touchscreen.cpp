@@ -96,10 +96,6 @@ const std::vector<Touch>& Touchscreen::Touches() {
     return State().Touches;
 }
 
-bool Touchscreen::MultiTouch() {
-    return State().MultiTouch;
-}
-
 void Touchscreen::SetMultiTouch(bool enabled) {
     State().MultiTouch = enabled;
 }

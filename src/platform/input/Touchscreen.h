@@ -29,7 +29,6 @@ public:
     static const std::vector<Touch>& Touches();
 
     /// Without multi-touch, a finger that comes down beside another is ignored until it lifts.
-    static bool MultiTouch();
     static void SetMultiTouch(bool enabled);
 
     /// This frame's turn of the mouse wheel, in notches, and where the mouse was.

@@ -66,7 +66,6 @@ public:
     void Stop();
     void Clear();
 
-    bool IsEmitting() const { return _emitting; }
     /// Emitting, or some particles are left.
     bool IsPlaying() const { return _emitting || !_particles.empty(); }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }

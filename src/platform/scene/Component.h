@@ -74,7 +74,6 @@ public:
     void CancelCall(Method method) {
         Routines::CancelCall({this, method});
     }
-    void CancelCalls() { Routines::CancelCallsOf(this); }
 
     // Hooks, called by the platform. In each, a checked failure ends only that call.
 

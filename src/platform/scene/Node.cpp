@@ -108,11 +108,6 @@ std::vector<Ref<Node>> Node::Children() const {
     return {_children.begin(), _children.end()};
 }
 
-int Node::SiblingIndex() const {
-    if (!_parent && !_scene) return 0;
-    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
-}
-
 void Node::SetSiblingIndex(int index) {
     if (_dying) return;
     std::vector<Node*>& siblings = Siblings();

@@ -70,7 +70,6 @@ public:
     Ref<Node> Child(int index) const;
     /// A copy of the list, so the tree may change while it is walked.
     std::vector<Ref<Node>> Children() const;
-    int SiblingIndex() const;
     /// An index past the end makes it the last.
     void SetSiblingIndex(int index);
     void SetAsLastSibling();

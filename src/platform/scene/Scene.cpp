@@ -133,15 +133,6 @@ Ref<Node> Scenes::FindWithTag(std::string_view tag) {
     return found;
 }
 
-std::vector<Ref<Node>> Scenes::FindAllWithTag(std::string_view tag) {
-    std::vector<Ref<Node>> found;
-    VisitActive([&](Node& node) {
-        if (node.Tag() == tag) found.emplace_back(node);
-        return false;
-    });
-    return found;
-}
-
 Ref<Node> Scenes::FindNode(std::string_view path) {
     const size_t slash = path.find('/');
     const std::string_view rest = slash == path.npos ? "" : path.substr(slash + 1);

@@ -59,7 +59,6 @@ public:
 
     static std::vector<Ref<Node>> AllRoots();
     static Ref<Node> FindWithTag(std::string_view tag);
-    static std::vector<Ref<Node>> FindAllWithTag(std::string_view tag);
     /// By name, or by a path whose first name may be at any depth.
     static Ref<Node> FindNode(std::string_view path);
     template <class T>

@@ -32,8 +32,4 @@ std::string Unicode::ToUpper(std::string_view text, const std::string& locale) {
     return ToUtf8(icu::UnicodeString::fromUTF8(text).toUpper(icu::Locale(locale.c_str())));
 }
 
-std::string Unicode::ToLower(std::string_view text, const std::string& locale) {
-    return ToUtf8(icu::UnicodeString::fromUTF8(text).toLower(icu::Locale(locale.c_str())));
-}
-
 }  // namespace platform

@@ -12,7 +12,6 @@ public:
     static std::string Encode(std::u32string_view text);
     /// `locale` is a code such as "tr", for the languages that have rules of their own.
     static std::string ToUpper(std::string_view text, const std::string& locale = {});
-    static std::string ToLower(std::string_view text, const std::string& locale = {});
 };
 
 }  // namespace platform

@@ -106,14 +106,6 @@ Tween Tween::Join(const Tween& other) const {
     return sequence ? Insert(sequence->LastStart, other) : *this;
 }
 
-Tween Tween::AppendInterval(float seconds) const {
-    if (const auto sequence = AsSequence(_state)) {
-        sequence->LastStart = sequence->Seconds;
-        sequence->Seconds += seconds;
-    }
-    return *this;
-}
-
 Tween Tween::AppendCallback(Callback<> callback) const {
     const auto sequence = AsSequence(_state);
     return sequence ? Append(Sequence(sequence->Target).OnComplete(std::move(callback))) : *this;
@@ -199,10 +191,6 @@ void Tween::Resume() const {
 
 void Tween::KillAll(const AnyRef& target, Finish finish) {
     for (const StatePtr& tween : TweensOn(target)) KillState(*tween, finish);
-}
-
-bool Tween::AnyRunning(const AnyRef& target) {
-    return !TweensOn(target).empty();
 }
 
 void Tween::PauseAll() {

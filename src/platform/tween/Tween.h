@@ -46,18 +46,13 @@ public:
     // Nodes. Rotations are Euler degrees, and take the shorter way round unless `WholeTurns` is asked for.
 
     static Tween Move(const TweenedNode& node, Vec3 to, float seconds);
-    static Tween MoveX(const TweenedNode& node, float to, float seconds);
-    static Tween MoveY(const TweenedNode& node, float to, float seconds);
     static Tween LocalMove(const TweenedNode& node, Vec3 to, float seconds);
     static Tween LocalMoveX(const TweenedNode& node, float to, float seconds);
     static Tween LocalMoveY(const TweenedNode& node, float to, float seconds);
-    static Tween LocalMoveZ(const TweenedNode& node, float to, float seconds);
     /// Along a Catmull-Rom curve from where the node is through the world points, at an even pace.
     static Tween Path(const TweenedNode& node, std::vector<Vec3> points, float seconds);
     static Tween Scale(const TweenedNode& node, Vec3 to, float seconds);
     static Tween Scale(const TweenedNode& node, float to, float seconds);
-    static Tween ScaleX(const TweenedNode& node, float to, float seconds);
-    static Tween ScaleY(const TweenedNode& node, float to, float seconds);
     static Tween Rotate(const TweenedNode& node, Vec3 to, float seconds);
     static Tween LocalRotate(const TweenedNode& node, Vec3 to, float seconds);
     /// To a local angle about z.
@@ -105,7 +100,6 @@ public:
     /// Starts together with what was last appended.
     Tween Join(const Tween& other) const;
     Tween Insert(float at, const Tween& other) const;
-    Tween AppendInterval(float seconds) const;
     Tween AppendCallback(Callback<> callback) const;
     template <class F>
     Tween AppendCallback(const AnyRef& owner, F function) const {
@@ -158,7 +152,6 @@ public:
     /// Kills the tweens that were started on `target`. A node, or its `RectTransform`, stands for all that move, scale
     /// or turn it, but not for the fades of its components.
     static void KillAll(const AnyRef& target, Finish finish = Finish::No);
-    static bool AnyRunning(const AnyRef& target);
     /// Tweens started later run as usual.
     static void PauseAll();
     static void ResumeAll();

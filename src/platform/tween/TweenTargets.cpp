@@ -53,14 +53,6 @@ Tween Tween::Move(const TweenedNode& node, Vec3 to, float seconds) {
     return OfNode(node, kGetPosition, kSetPosition, kWhole, to, seconds);
 }
 
-Tween Tween::MoveX(const TweenedNode& node, float to, float seconds) {
-    return OfNode(node, kGetPosition, kSetPosition, kX, Vec3(to), seconds);
-}
-
-Tween Tween::MoveY(const TweenedNode& node, float to, float seconds) {
-    return OfNode(node, kGetPosition, kSetPosition, kY, Vec3(to), seconds);
-}
-
 Tween Tween::LocalMove(const TweenedNode& node, Vec3 to, float seconds) {
     return OfNode(node, kGetLocalPosition, kSetLocalPosition, kWhole, to, seconds);
 }
@@ -73,24 +65,12 @@ Tween Tween::LocalMoveY(const TweenedNode& node, float to, float seconds) {
     return OfNode(node, kGetLocalPosition, kSetLocalPosition, kY, Vec3(to), seconds);
 }
 
-Tween Tween::LocalMoveZ(const TweenedNode& node, float to, float seconds) {
-    return OfNode(node, kGetLocalPosition, kSetLocalPosition, kZ, Vec3(to), seconds);
-}
-
 Tween Tween::Scale(const TweenedNode& node, Vec3 to, float seconds) {
     return OfNode(node, kGetScale, kSetScale, kWhole, to, seconds);
 }
 
 Tween Tween::Scale(const TweenedNode& node, float to, float seconds) {
     return OfNode(node, kGetScale, kSetScale, kWhole, Vec3(to), seconds);
-}
-
-Tween Tween::ScaleX(const TweenedNode& node, float to, float seconds) {
-    return OfNode(node, kGetScale, kSetScale, kX, Vec3(to), seconds);
-}
-
-Tween Tween::ScaleY(const TweenedNode& node, float to, float seconds) {
-    return OfNode(node, kGetScale, kSetScale, kY, Vec3(to), seconds);
 }
 
 Tween Tween::Rotate(const TweenedNode& node, Vec3 to, float seconds) {

@@ -22,7 +22,6 @@ public:
     const std::string& GetText() const { return _text; }
     void SetText(std::string text);
 
-    bool Editing() const { return _editing; }
     void BeginEditing();
     void EndEditing();
 

@@ -23,7 +23,6 @@ public:
     Vec2 AnchoredPosition() const { return _anchoredPosition; }
     /// How much larger it is than the span of its anchors: its size, when they coincide.
     Vec2 SizeDelta() const { return _sizeDelta; }
-    void SetAnchorMin(Vec2 anchor) { SetAnchors(anchor, _anchorMax); }
     void SetAnchorMax(Vec2 anchor) { SetAnchors(_anchorMin, anchor); }
     void SetAnchors(Vec2 min, Vec2 max);
     void SetPivot(Vec2 pivot);

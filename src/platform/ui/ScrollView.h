@@ -30,9 +30,6 @@ public:
 
     /// 0 shows the content's left or bottom end, 1 its right or top end.
     Vec2 NormalizedPosition() const;
-    void SetHorizontalNormalizedPosition(float position) {
-        SetNormalizedPosition(RectTransform::kHorizontal, position);
-    }
     void SetVerticalNormalizedPosition(float position) { SetNormalizedPosition(RectTransform::kVertical, position); }
 
     void LateUpdate() override;

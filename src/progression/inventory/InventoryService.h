@@ -33,8 +33,6 @@ public:
     const AssetList<HideoutItemData>& HideoutItems() const { return _catalogue.HideoutItems; }
     const AssetList<LocationData>& Locations() const { return _catalogue.Locations; }
     const AssetList<VehicleData>& Vehicles() const { return _catalogue.Vehicles; }
-    /// `LockedItems` by kind.
-    const AssetIndex& Locked() const { return _locked; }
 
     bool IsUnlocked(std::string_view key) const { return _inventory.IsUnlocked(key); }
     bool IsUnlocked(const AssetData& asset) const { return _inventory.IsUnlocked(asset); }

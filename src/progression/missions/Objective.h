@@ -14,7 +14,6 @@ public:
     Objective(AssetPtr<ObjectiveBlueprint> blueprint, int targetScore);
     virtual ~Objective() = default;
 
-    ObjectiveSubType SubType() const { return _subType; }
     const std::string& BlueprintKey() const { return _blueprintKey; }
     int TargetScore() const { return _targetScore; }
     int Score() const { return _score; }

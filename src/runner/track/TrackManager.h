@@ -74,7 +74,6 @@ public:
 
     void UpdateLoop();
     float Distance() const { return _totalDistance; }
-    TrackEventType CurrentTrackEvent() const { return _currentTrackEvent; }
     const PlacedSegments& Tiles(TrackLayers layer) const { return _placedSegments[layer]; }
     /// While creation is paused new tiles are blank and the counters stand still.
     void PauseCreation() { _canSpawnTrackSegments = false; }

@@ -1,21 +1,12 @@
 #pragma once
 
-#include "app/Game.h"
+#include "runner/effects/scenery/Rotating.h"
 
 /// Turns its node steadily about the chosen axes.
-class RotateAtSpeed final : public Component {
-public:
-    /// Degrees a second.
-    float Speed = 0;
-    bool RotateX = false;
-    bool RotateY = false;
-    bool RotateZ = false;
-
+class RotateAtSpeed final : public Rotating<Component> {
 private:
-    void Start() override { _rotation = GetNode().LocalEuler(); }
-    void Update() override;
-
-    Vec3 _rotation;
+    void Start() override { StartRotating(); }
+    void Update() override { Turn(); }
 
     PLATFORM_COMPONENT(RotateAtSpeed, Component, (Speed, RotateX, RotateY, RotateZ))
 };
