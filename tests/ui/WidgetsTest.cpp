@@ -5,6 +5,7 @@
 #include "platform/ui/UiFixture.h"
 #include "ui/BrackenUIButtonToggleGroup.h"
 #include "ui/BrackenUIKeyboard.h"
+#include "ui/ExtendedInputModule.h"
 
 using namespace Brackenloft::UI;
 using testing::ElementsAre;
@@ -39,6 +40,24 @@ TEST_F(Widgets, AButtonSetUpTwiceActsOnceAClickAndIsEmptiedBySetup) {
     EXPECT_TRUE(button->Interactable);
     button->AutoPressButton();
     EXPECT_THAT(calls, ElementsAre("pressed with button", "pressed"));
+}
+
+TEST_F(Widgets, TheInputModuleGivesTheUIsViewOfAFingerAndFreshDataForOneThatIsNotDown) {
+    const auto button = BuildCanvas(R"({"name": "B", "Image": {}, "BrackenUIButton": {}})")->Find<BrackenUIButton>("B");
+    const Vec2 point = button->GetNode().Get<RectTransform>()->ScreenCenter();
+    Touchscreen::Press(0, point);
+    Runtime::Step();
+    const int finger = Touchscreen::Touches().front().Id;
+    const PointerEvent down = ExtendedInputModule::GetInputData(finger);
+    ExpectNear(down.Position, point);
+    EXPECT_EQ(down.Hit.Get(), &button->GetNode());
+
+    const PointerEvent other = ExtendedInputModule::GetInputData(finger + 1);
+    EXPECT_EQ(other.PointerId, finger + 1);
+    EXPECT_FALSE(other.Hit);
+    Touchscreen::Release(0, point);
+    Steps(2);
+    EXPECT_FALSE(ExtendedInputModule::GetInputData(finger).Hit);
 }
 
 TEST_F(Widgets, AHandlerAddedDuringAClickRunsFromTheNextOnAndClearEmptiesThem) {
