@@ -6,6 +6,7 @@
 #include "ui/BrackenUIButtonToggleGroup.h"
 #include "ui/BrackenUIKeyboard.h"
 #include "ui/ExtendedInputModule.h"
+#include "ui/fitting/CanvasSafeArea.h"
 
 using namespace Brackenloft::UI;
 using testing::ElementsAre;
@@ -58,6 +59,30 @@ TEST_F(Widgets, TheInputModuleGivesTheUIsViewOfAFingerAndFreshDataForOneThatIsNo
     Touchscreen::Release(0, point);
     Steps(2);
     EXPECT_FALSE(ExtendedInputModule::GetInputData(finger).Hit);
+}
+
+TEST_F(Widgets, TheSafeAreaReportsATurnOnceAndFitsEveryRectangleBetweenTheNotches) {
+    const Ref<Node> canvas = BuildCanvas(R"({"name": "A", "RectTransform": {}, "CanvasSafeArea": {}},
+                                            {"name": "B", "RectTransform": {}, "CanvasSafeArea": {}})");
+    int turns = 0, resizes = 0;
+    CanvasSafeArea::onOrientationChange.Add(canvas, [&] { ++turns; });
+    CanvasSafeArea::onResolutionChange.Add(canvas, [&] { ++resizes; });
+    Screen::SetWindowSize(720, 1280);
+    Steps(2);
+    EXPECT_EQ(turns, 1);
+    EXPECT_EQ(resizes, 1);
+    EXPECT_FALSE(CanvasSafeArea::isLandscape());
+
+    Screen::SetWindowSize(1280, 720);
+    Screen::SetSafeArea({0, 60, static_cast<float>(Screen::Width()), 960});
+    Runtime::Step();
+    EXPECT_EQ(turns, 2);
+    EXPECT_EQ(resizes, 2);
+    for (const char* name : {"A", "B"}) {
+        const RectTransform& fitted = *canvas->Find<RectTransform>(name);
+        ExpectNear(fitted.AnchorMin(), {0, 60.0f / 1080}, 1e-4f);
+        ExpectNear(fitted.AnchorMax(), {1, 1020.0f / 1080}, 1e-4f);
+    }
 }
 
 TEST_F(Widgets, AHandlerAddedDuringAClickRunsFromTheNextOnAndClearEmptiesThem) {
