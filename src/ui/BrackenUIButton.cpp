@@ -63,24 +63,24 @@ void BrackenUIButton::OnPointerDown(const PointerEvent& pointer) {
     if (!_inputEnabled) return;
     if (Services::Data()) Services::Sound()->UIChannel->Play(Services::Data()->ButtonClickSound());
     Tween::KillAll(&GetNode(), Finish::Yes);
-    EventDown.Run(*this);
+    RunButtonDownCallbacks();
     Button::OnPointerDown(pointer);
 }
 
 // The base always hears of a release or a move, or a button disabled under a finger would stay pressed in.
 void BrackenUIButton::OnPointerUp(const PointerEvent& pointer) {
     Button::OnPointerUp(pointer);
-    if (_inputEnabled) EventUp.Run(*this);
+    if (_inputEnabled) RunButtonUpCallbacks();
 }
 
 void BrackenUIButton::OnPointerEnter(const PointerEvent& pointer) {
     Button::OnPointerEnter(pointer);
-    if (_inputEnabled) EventEnter.Run(*this);
+    if (_inputEnabled) RunButtonEnterCallbacks();
 }
 
 void BrackenUIButton::OnPointerExit(const PointerEvent& pointer) {
     Button::OnPointerExit(pointer);
-    if (_inputEnabled) EventExit.Run(*this);
+    if (_inputEnabled) RunButtonExitCallbacks();
 }
 
 void BrackenUIButton::AutoPressButton() {

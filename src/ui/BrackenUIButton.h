@@ -67,6 +67,10 @@ public:
         EventExit.Add(owner, std::move(function));
     }
     void RunButtonPressedCallbacks() { EventPressed.Run(*this); }
+    void RunButtonDownCallbacks() { EventDown.Run(*this); }
+    void RunButtonUpCallbacks() { EventUp.Run(*this); }
+    void RunButtonEnterCallbacks() { EventEnter.Run(*this); }
+    void RunButtonExitCallbacks() { EventExit.Run(*this); }
 
     /// Presses it from code, even while its input is off.
     void AutoPressButton();

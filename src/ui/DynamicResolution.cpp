@@ -1,7 +1,5 @@
 #include "ui/DynamicResolution.h"
 
-#include "platform/render/Graphics.h"
-
 namespace {
 
 constexpr unsigned ScaleRaiseCounterLimit = 360;
@@ -22,10 +20,21 @@ constexpr float MaxScaleFactor = 1;
 
 void DynamicResolution::Start() {
     if (!Graphics::Available()) SystemEnabled = PlatformSupported = false;
+    CanUpdate = true;
 }
 
 void DynamicResolution::Update() {
-    if (SystemEnabled && std::exchange(_skippedFirstFrame, true)) Adapt(Graphics::LastFrame().GpuMilliseconds);
+    if (SystemEnabled && CanUpdate && GetFrameStats()) Adapt(FrameTimings.front().GpuMilliseconds);
+}
+
+bool DynamicResolution::GetFrameStats() {
+    if (FrameCount == 0) {
+        FrameCount = 1;
+        return false;
+    }
+    FrameTimings.front() = Graphics::LastFrame();
+    if (FrameTimings.front().GpuMilliseconds > 0) CPUFrameTime = FrameTimings.front().CpuMilliseconds;
+    return true;
 }
 
 void DynamicResolution::OnDestroy() {
@@ -39,9 +48,8 @@ void DynamicResolution::Adapt(double gpuFrameTime) {
         GPUFrameTime = gpuFrameTime;
     }
     if (GPUFrameTime == 0) return;
-    const double desiredFrameTime = 1000 / DesiredFrameRate;
-    const double headroom = 1 - GPUFrameTime / desiredFrameTime;
-    const double growth = GPUTimeDelta / desiredFrameTime;
+    const double headroom = 1 - GPUFrameTime / DesiredFrameTime;
+    const double growth = GPUTimeDelta / DesiredFrameTime;
 
     if (headroom < 0 || growth > headroom) {
         ScaleRaiseCounter = 0;
@@ -76,5 +84,6 @@ void DynamicResolution::Disable() {
 
 void DynamicResolution::SetTargetFramerate(double target) {
     DesiredFrameRate = target;
+    DesiredFrameTime = 1000 / target;
     ResetScale();
 }

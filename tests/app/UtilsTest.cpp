@@ -2,9 +2,11 @@
 
 #include "app/util/BKUtils.h"
 #include "app/util/BK_Globals.h"
+#include "app/util/EmptyScene.h"
 #include "app/util/ListExtension.h"
 #include "app/util/StringExtension.h"
 #include "app/view/DownloadingAssetsOverlay.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -64,6 +66,26 @@ TEST(BKUtils, NumbersEaseWrapAndTurn) {
     EXPECT_FLOAT_EQ(BKUtils::Angle({0, -1}), 270);
     EXPECT_EQ(BKUtils::LayerMaskToInt(LayerMask{1u << 8}), 8);
     EXPECT_EQ(BKUtils::LayerMaskToInt(LayerMask{0}), -1);
+}
+
+TEST(EmptyScene, FreesWhatNothingHoldsWhenItStartsAndKeepsTheRest) {
+    const TemporaryFolder content;
+    Files::Write(content / "catalogue.json", R"({"assets": [{"key": "Kept", "kind": "text", "file": "kept.txt"},
+                                                            {"key": "Loose", "kind": "text", "file": "loose.txt"}]})");
+    Files::Write(content / "kept.txt", "old");
+    Files::Write(content / "loose.txt", "old");
+    const Runtime runtime(RuntimeOptions{.ContentFolder = content.Location});
+    const AssetPtr<TextAsset> kept = Assets::Load<TextAsset>("Kept");
+    EXPECT_EQ(Assets::Load<TextAsset>("Loose")->Text, "old");
+    Files::Write(content / "kept.txt", "new");
+    Files::Write(content / "loose.txt", "new");
+
+    Node::Create("Empty")->Add<EmptyScene>();
+    EXPECT_EQ(Assets::Load<TextAsset>("Loose")->Text, "old");
+    Runtime::Step();
+    EXPECT_EQ(Assets::Load<TextAsset>("Loose")->Text, "new");
+    EXPECT_EQ(Assets::Load<TextAsset>("Kept"), kept);
+    EXPECT_EQ(kept->Text, "old");
 }
 
 TEST(DownloadingAssetsOverlay, SizesStopAtTheLargestUnit) {

@@ -5,6 +5,8 @@
 #include "platform/ui/UiFixture.h"
 #include "ui/BrackenUIButtonToggleGroup.h"
 #include "ui/BrackenUIKeyboard.h"
+#include "ui/ExtendedInputModule.h"
+#include "ui/fitting/CanvasSafeArea.h"
 
 using namespace Brackenloft::UI;
 using testing::ElementsAre;
@@ -39,6 +41,48 @@ TEST_F(Widgets, AButtonSetUpTwiceActsOnceAClickAndIsEmptiedBySetup) {
     EXPECT_TRUE(button->Interactable);
     button->AutoPressButton();
     EXPECT_THAT(calls, ElementsAre("pressed with button", "pressed"));
+}
+
+TEST_F(Widgets, TheInputModuleGivesTheUIsViewOfAFingerAndFreshDataForOneThatIsNotDown) {
+    const auto button = BuildCanvas(R"({"name": "B", "Image": {}, "BrackenUIButton": {}})")->Find<BrackenUIButton>("B");
+    const Vec2 point = button->GetNode().Get<RectTransform>()->ScreenCenter();
+    Touchscreen::Press(0, point);
+    Runtime::Step();
+    const int finger = Touchscreen::Touches().front().Id;
+    const PointerEvent down = ExtendedInputModule::GetInputData(finger);
+    ExpectNear(down.Position, point);
+    EXPECT_EQ(down.Hit.Get(), &button->GetNode());
+
+    const PointerEvent other = ExtendedInputModule::GetInputData(finger + 1);
+    EXPECT_EQ(other.PointerId, finger + 1);
+    EXPECT_FALSE(other.Hit);
+    Touchscreen::Release(0, point);
+    Steps(2);
+    EXPECT_FALSE(ExtendedInputModule::GetInputData(finger).Hit);
+}
+
+TEST_F(Widgets, TheSafeAreaReportsATurnOnceAndFitsEveryRectangleBetweenTheNotches) {
+    const Ref<Node> canvas = BuildCanvas(R"({"name": "A", "RectTransform": {}, "CanvasSafeArea": {}},
+                                            {"name": "B", "RectTransform": {}, "CanvasSafeArea": {}})");
+    int turns = 0, resizes = 0;
+    CanvasSafeArea::onOrientationChange.Add(canvas, [&] { ++turns; });
+    CanvasSafeArea::onResolutionChange.Add(canvas, [&] { ++resizes; });
+    Screen::SetWindowSize(720, 1280);
+    Steps(2);
+    EXPECT_EQ(turns, 1);
+    EXPECT_EQ(resizes, 1);
+    EXPECT_FALSE(CanvasSafeArea::isLandscape());
+
+    Screen::SetWindowSize(1280, 720);
+    Screen::SetSafeArea({0, 60, static_cast<float>(Screen::Width()), 960});
+    Runtime::Step();
+    EXPECT_EQ(turns, 2);
+    EXPECT_EQ(resizes, 2);
+    for (const char* name : {"A", "B"}) {
+        const RectTransform& fitted = *canvas->Find<RectTransform>(name);
+        ExpectNear(fitted.AnchorMin(), {0, 60.0f / 1080}, 1e-4f);
+        ExpectNear(fitted.AnchorMax(), {1, 1020.0f / 1080}, 1e-4f);
+    }
 }
 
 TEST_F(Widgets, AHandlerAddedDuringAClickRunsFromTheNextOnAndClearEmptiesThem) {

@@ -8,12 +8,20 @@ using Words = std::vector<std::string>;
 
 /// A command that can be typed into the console.
 struct CommandAttribute {
+    using Callback = std::function<void(const Words& arguments)>;
+    using CallbackSimple = std::function<void()>;
+
+    /// For a command that takes nothing: it ignores what it is given.
+    static Callback Ignoring(CallbackSimple callback) {
+        return [callback = std::move(callback)](const Words&) { callback(); };
+    }
+
     /// Its words, separated by blanks.
     std::string m_command;
     std::string m_help;
     /// It is queued for `Console::Update` instead of run at once.
     bool m_runOnMainThread = false;
-    std::function<void(const Words& arguments)> m_callback;
+    Callback m_callback;
 };
 
 /// The console's commands, found and completed word by word.

@@ -26,8 +26,8 @@ std::string Escaped(std::string_view text) {
 }  // namespace
 
 Console::Console() {
-    m_commands.Add({"clear", "clears console output", false, [](const Words&) { Clear(); }});
-    m_commands.Add({"help", "prints commands", false, [](const Words&) { Help(); }});
+    m_commands.Add({"clear", "clears console output", false, CommandAttribute::Ignoring(&Clear)});
+    m_commands.Add({"help", "prints commands", false, CommandAttribute::Ignoring(&Help)});
 }
 
 void Console::Run(const std::string& str) {

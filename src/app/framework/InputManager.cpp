@@ -7,6 +7,7 @@ namespace Brackenloft::Input {
 
 void InputManager::OnCreate() {
     if (Scenes::FindAll<InputManager>().size() > 1) return GetNode().DestroyImmediate();
+    _standaloneInput = GetNode().Add<UI::ExtendedInputModule>();
     Scenes::Loaded().Add(this, &InputManager::HandleSceneLoaded);
 }
 

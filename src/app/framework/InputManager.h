@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/framework/InputTracker.h"
+#include "ui/ExtendedInputModule.h"
 
 namespace Brackenloft::Input {
 
@@ -19,6 +20,8 @@ public:
     const std::vector<TrackerPtr>& GetAllTrackers() const { return _trackers; }
     /// Null if that finger is not down.
     TrackerPtr GetTracker(int fingerId) const;
+    /// The UI's view of the fingers.
+    Ref<UI::ExtendedInputModule> GetStandaloneInput() const { return _standaloneInput; }
     void AddCameraToInputCameras(Ref<Camera> camera);
     void RemoveCameraFromInputCameras(Ref<Camera> camera);
 
@@ -33,6 +36,7 @@ private:
     /// The cameras through which trackers look for the node under them.
     InputTracker::CameraList InputCameras = std::make_shared<std::vector<Ref<Camera>>>();
     std::vector<TrackerPtr> _trackers;
+    Ref<UI::ExtendedInputModule> _standaloneInput;
 
     PLATFORM_COMPONENT(InputManager, Component, ())
 };

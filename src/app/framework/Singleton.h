@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "app/framework/BrackenBehaviour.h"
 
 namespace Brackenloft {
@@ -11,6 +13,8 @@ public:
     /// Empty from the destruction of a `T` until another is created.
     static Ref<T> Instance() {
         if (applicationIsQuitting) return nullptr;
+        // Making one runs its creation hook, which asks for the instance again.
+        const std::lock_guard lock(_lock);
         if (!_instance) _instance = Scenes::FindFirst<T>();
         if (!_instance) _instance = Node::Create("(singleton) " + std::string(TypeName<T>()))->template Add<T>();
         return _instance;
@@ -24,6 +28,7 @@ public:
 
 private:
     static inline Ref<T> _instance;
+    static inline std::recursive_mutex _lock;
     static inline bool applicationIsQuitting = false;
 };
 

@@ -54,10 +54,10 @@ void Services::Setup(BaseAppController& controller) {
     CreateGenericService<SoundManager>();
     CreateGenericService<::CMS>();
     CreateGenericService<AddressablesService>();
-    Addressables()->Init({this, &Services::ContinueSetup});
+    Addressables()->Init({this, &Services::ContinueLoading});
 }
 
-void Services::ContinueSetup() {
+void Services::ContinueLoading() {
     try {
         SetupRemainingServices();
     } catch (...) {

@@ -94,7 +94,7 @@ protected:
     Ref<T> FindService();
 
 private:
-    void ContinueSetup();
+    void ContinueLoading();
     void SetupRemainingServices();
     void SetupStoreOnSecondCall();
 

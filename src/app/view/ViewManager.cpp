@@ -105,6 +105,10 @@ void ViewManager::RequestLoadingView() {
 }
 
 void ViewManager::ContinueLoadingLoadingView(Ref<Scene> scene) {
+    if (!scene || scene->Name() != _overrideLoadingView) {
+        LogDebug(fmt::format("Trying to move away from a scene that wasnt currently open{} {}",
+                             scene ? scene->Name() : "", _currentOpenView ? _currentOpenView->GetNode().Name() : ""));
+    }
     _loadingView = GetItemInScene<LoadingView>(scene);
     _loadingViewHiding = false;
     const Payload payload = std::exchange(_loadingViewVO, {});

@@ -192,6 +192,11 @@ private:
 
     /// The callback runs once: before the scene's objects start, or with nothing if the load failed.
     Routine LoadScene(std::string sceneName, SceneCallback sceneLoadingComplete, bool additive, bool useAddressables);
+    /// As `LoadScene`, for the popup queue: marks it busy, and logs nothing.
+    Routine LoadQueuedScene(std::string sceneName, SceneCallback sceneLoadingComplete, bool additive,
+                            bool useAddressables);
+    Routine LoadSceneLogged(std::string sceneName, SceneCallback sceneLoadingComplete, bool additive,
+                            bool useAddressables, bool log);
     Routine UnloadScene(Ref<Scene> scene, Callback<> unloadComplete);
     /// Raises `OnViewUnloaded` first.
     Routine UnloadViewScene(Ref<Scene> scene, Callback<> unloadComplete);

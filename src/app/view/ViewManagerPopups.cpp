@@ -31,11 +31,10 @@ bool ViewManager::IsPopupShowingOrQueued(std::string_view name) const {
 
 void ViewManager::OpenNextPopup() {
     if (_queuedPopups.empty()) return LogDebug("No popups left to open in queue");
-    _queuedSceneOpen = true;
     _loadingPopup = std::move(_queuedPopups.front());
     _queuedPopups.pop_front();
-    RunTask(LoadScene(_loadingPopup->Name, {this, &ViewManager::ContinueLoadingPopup}, /*additive=*/true,
-                      /*useAddressables=*/false));
+    RunTask(LoadQueuedScene(_loadingPopup->Name, {this, &ViewManager::ContinueLoadingPopup}, /*additive=*/true,
+                            /*useAddressables=*/false));
 }
 
 void ViewManager::ContinueLoadingPopup(Ref<Scene> scene) {

@@ -7,7 +7,18 @@ namespace Brackenloft::Framework {
 
 Routine ViewManager::LoadScene(std::string sceneName, SceneCallback sceneLoadingComplete, bool additive,
                                bool useAddressables) {
-    Log::Info("Loading scene ::{}", sceneName);
+    return LoadSceneLogged(std::move(sceneName), std::move(sceneLoadingComplete), additive, useAddressables, true);
+}
+
+Routine ViewManager::LoadQueuedScene(std::string sceneName, SceneCallback sceneLoadingComplete, bool additive,
+                                     bool useAddressables) {
+    _queuedSceneOpen = true;
+    return LoadSceneLogged(std::move(sceneName), std::move(sceneLoadingComplete), additive, useAddressables, false);
+}
+
+Routine ViewManager::LoadSceneLogged(std::string sceneName, SceneCallback sceneLoadingComplete, bool additive,
+                                     bool useAddressables, bool log) {
+    if (log) Log::Info("Loading scene ::{}", sceneName);
     _sceneLoadingCompleteCallback[sceneName] = std::move(sceneLoadingComplete);
     const SceneMode mode = additive ? SceneMode::Additive : SceneMode::Single;
     Ref<Scene> scene;
@@ -17,7 +28,7 @@ Routine ViewManager::LoadScene(std::string sceneName, SceneCallback sceneLoading
         scene = co_await Scenes::LoadAsync(sceneName, mode);
     }
     if (scene.WasSet()) {
-        Log::Info("Loaded scene ::{}", sceneName);
+        if (log) Log::Info("Loaded scene ::{}", sceneName);
     } else {
         CompleteSceneLoad(sceneName, nullptr);
     }

@@ -7,8 +7,8 @@ namespace platform {
 
 struct CatalogueEntry;
 
-/// Loads assets by key. Each is loaded once and stays loaded. A load that fails gives an empty pointer and a log line
-/// that names the key. `T` is a registered asset type, or a base of one.
+/// Loads assets by key. Each is loaded once and stays loaded until `UnloadUnused` finds nothing holding it. A load that
+/// fails gives an empty pointer and a log line that names the key. `T` is a registered asset type, or a base of one.
 class Assets {
 public:
     template <class T>
@@ -36,6 +36,10 @@ public:
     static AnyAssetPtr Load(std::string_view key, std::string_view typeName);
     static AnyAssetPtr Load(const CatalogueEntry& entry);
     static std::vector<AnyAssetPtr> LoadAll(std::string_view key, std::string_view typeName);
+
+    /// Forgets every loaded asset that nothing else holds, so that its memory is freed; a later load reads it again.
+    /// Returns how many were forgotten.
+    static size_t UnloadUnused();
 };
 
 /// Registers the loader of one kind of catalogue entry. A loader returns nothing, or throws, if the file is corrupt.

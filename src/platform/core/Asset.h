@@ -35,6 +35,8 @@ public:
 
     Asset* GetAsset() const { return _asset.get(); }
     explicit operator bool() const { return _asset != nullptr; }
+    /// How many pointers share the asset, this one included.
+    long UseCount() const { return _asset.use_count(); }
 
     /// The same asset as a `U`; empty if it is none.
     template <class U>

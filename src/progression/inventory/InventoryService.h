@@ -33,6 +33,12 @@ public:
     const AssetList<HideoutItemData>& HideoutItems() const { return _catalogue.HideoutItems; }
     const AssetList<LocationData>& Locations() const { return _catalogue.Locations; }
     const AssetList<VehicleData>& Vehicles() const { return _catalogue.Vehicles; }
+    // `LockedItems` by kind.
+    const AssetList<BossData>& LockedBosses() const { return _locked.Bosses; }
+    const AssetList<CharacterData>& LockedCharacters() const { return _locked.Characters; }
+    const AssetList<HideoutItemData>& LockedHideoutItems() const { return _locked.HideoutItems; }
+    const AssetList<LocationData>& LockedLocations() const { return _locked.Locations; }
+    const AssetList<VehicleData>& LockedVehicles() const { return _locked.Vehicles; }
 
     bool IsUnlocked(std::string_view key) const { return _inventory.IsUnlocked(key); }
     bool IsUnlocked(const AssetData& asset) const { return _inventory.IsUnlocked(asset); }

@@ -24,18 +24,37 @@ void SoundManager::LoadMasterAudioMixer() {
 }
 
 void SoundManager::SetupAudioGroups() {
-    VOChannel = CreateChannel(AudioChannel::kVoiceName, "Master/Voice Over", "voVolume", 1);
-    HelpVOChannel = CreateChannel(AudioChannel::kHelpVoiceName, "Master/Voice Over", "voVolume", 1);
-    SFXChannel = CreateChannel("SFX GROUP", "Master/SFX", "sfxVolume", kEffectSources);
-    UIChannel = CreateChannel("UI GROUP", "Master/SFX", "sfxVolume", kEffectSources);
-    BGChannel = CreateChannel("BG GROUP", "Master/Background Music", "bgVolume", kMusicSources);
+    CreateVOChannel();
+    CreateSFXChannel();
+    CreateUIChannel();
+    CreateBGMusicChannel();
 }
 
-Ref<AudioChannel> SoundManager::CreateChannel(const char* name, const char* groupPath, const char* volumeKey,
+// Both voices go through one group, so a change of the one's volume is a change of the other's.
+void SoundManager::CreateVOChannel() {
+    const AudioMixerGroup group = _masterAudioMixer->FindGroup("Master/Voice Over");
+    VOChannel = CreateChannel(AudioChannel::kVoiceName, group, "voVolume", 1);
+    HelpVOChannel = CreateChannel(AudioChannel::kHelpVoiceName, group, "voVolume", 1);
+}
+
+void SoundManager::CreateSFXChannel() {
+    SFXChannel = CreateChannel("SFX GROUP", _masterAudioMixer->FindGroup("Master/SFX"), "sfxVolume", kEffectSources);
+}
+
+void SoundManager::CreateUIChannel() {
+    UIChannel = CreateChannel("UI GROUP", _masterAudioMixer->FindGroup("Master/SFX"), "sfxVolume", kEffectSources);
+}
+
+void SoundManager::CreateBGMusicChannel() {
+    BGChannel =
+        CreateChannel("BG GROUP", _masterAudioMixer->FindGroup("Master/Background Music"), "bgVolume", kMusicSources);
+}
+
+Ref<AudioChannel> SoundManager::CreateChannel(const char* name, AudioMixerGroup group, const char* volumeKey,
                                               int sources) {
     const Ref<AudioChannel> channel = Node::Create(name, this)->Add<AudioChannel>();
     channel->AmountOfSources = sources;
-    channel->Setup(_masterAudioMixer->FindGroup(groupPath), volumeKey);
+    channel->Setup(std::move(group), volumeKey);
     return channel;
 }
 

@@ -32,7 +32,11 @@ public:
 private:
     void LoadMasterAudioMixer();
     void SetupAudioGroups();
-    Ref<AudioChannel> CreateChannel(const char* name, const char* groupPath, const char* volumeKey, int sources);
+    void CreateVOChannel();
+    void CreateSFXChannel();
+    void CreateUIChannel();
+    void CreateBGMusicChannel();
+    Ref<AudioChannel> CreateChannel(const char* name, AudioMixerGroup group, const char* volumeKey, int sources);
 
     AssetPtr<AudioMixer> _masterAudioMixer;
     float _currentT = 0;

@@ -20,18 +20,26 @@ void ForEachRecord(Profile& profile, const Path& folder, Visitor visit) {
     visit(profile.DifficultySaveData, folder / "DifficultySaveData.json");
 }
 
+template <class T>
+void Serialize(const std::shared_ptr<T>& saveFile, const Path& path) {
+    SaveFile::Write(path, ToJson(saveFile, {.OmitZeros = true}));
+}
+
+template <class T>
+std::shared_ptr<T> Deserialize(const Path& path) {
+    return SaveFile::Read<T>(path);
+}
+
 }  // namespace
 
 void PlayerProfile::SerializeSaveData(const Path& profileFolder) const {
-    ForEachRecord(*this, profileFolder, [](const auto& record, const Path& file) {
-        SaveFile::Write(file, ToJson(record, {.OmitZeros = true}));
-    });
+    ForEachRecord(*this, profileFolder, [](const auto& record, const Path& file) { Serialize(record, file); });
 }
 
 void PlayerProfile::DeserializeSaveData(const Path& profileFolder) {
     Log::Info("Deserializing data");
     ForEachRecord(*this, profileFolder,
-                  []<class T>(std::shared_ptr<T>& record, const Path& file) { record = SaveFile::Read<T>(file); });
+                  []<class T>(std::shared_ptr<T>& record, const Path& file) { record = Deserialize<T>(file); });
 }
 
 bool PlayerProfile::HasSaveData(const Path& profileFolder) {

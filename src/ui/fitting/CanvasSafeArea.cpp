@@ -25,15 +25,29 @@ void CanvasSafeArea::ApplySafeArea() {
               safe.x, safe.y, Screen::Width(), Screen::Height(), bottom, top);
 }
 
+// A window is resized rather than turned, so a change of size that swaps its long side is also a turn.
 void CanvasSafeArea::Update() {
     if (helpers.front().Get() != this) return;
     if (Screen::Size() != lastResolution) {
-        const bool wasLandscape = lastResolution.x > lastResolution.y;
-        lastResolution = Screen::Size();
-        if (isLandscape() != wasLandscape) onOrientationChange.Raise();
-        onResolutionChange.Raise();
+        if (isLandscape() != (lastResolution.x > lastResolution.y)) OrientationChanged();
+        ResolutionChanged();
     }
-    if (std::exchange(lastSafeArea, Screen::SafeArea()) == Screen::SafeArea()) return;
+    SafeAreaChanged();
+}
+
+void CanvasSafeArea::ResolutionChanged() {
+    if (Screen::Size() == lastResolution) return;
+    lastResolution = Screen::Size();
+    onResolutionChange.Raise();
+}
+
+void CanvasSafeArea::OrientationChanged() {
+    onOrientationChange.Raise();
+}
+
+void CanvasSafeArea::SafeAreaChanged() {
+    if (Screen::SafeArea() == lastSafeArea) return;
+    lastSafeArea = Screen::SafeArea();
     for (const Ref<CanvasSafeArea>& helper : helpers) helper->ApplySafeArea();
 }
 

@@ -22,6 +22,10 @@ public:
     void OnDestroy() override;
 
 private:
+    void ResolutionChanged();
+    void OrientationChanged();
+    void SafeAreaChanged();
+
     /// In order of creation; the first watches the screen for all.
     static inline std::vector<Ref<CanvasSafeArea>> helpers;
     static inline Vec2 lastResolution;

@@ -31,7 +31,7 @@ void DragAndDropItem::HandleInputDown(const TrackerPtr& tracker) {
     _dragging = true;
     _dist = 0;
     _prevPosition = Camera->ScreenToWorldPoint(tracker->Position());
-    ChangeLayer(LayerToUseWhenDragging);
+    ChangeLayer(GetNode(), LayerMaskToLayer(LayerToUseWhenDragging));
 }
 
 void DragAndDropItem::UpdateLoop() {
@@ -63,15 +63,18 @@ void DragAndDropItem::HandleInputUp(const TrackerPtr& tracker) {
 void DragAndDropItem::Release() {
     Log::Info("Dragging Stopped");
     _dragging = _dragActive = false;
-    ChangeLayer(DefaultLayer);
+    ChangeLayer(GetNode(), LayerMaskToLayer(DefaultLayer));
     ScrollingList->ReleaseDragDropItem(this);
 }
 
-void DragAndDropItem::ChangeLayer(LayerMask mask) {
-    const int layer = BKUtils::LayerMaskToInt(mask);
+int DragAndDropItem::LayerMaskToLayer(LayerMask mask) {
+    return BKUtils::LayerMaskToInt(mask);
+}
+
+void DragAndDropItem::ChangeLayer(Node& node, int layer) {
     if (layer < 0) return;
-    GetNode().SetLayer(layer);
-    for (const Ref<Node>& child : GetNode().Children()) child->SetLayer(layer);
+    node.SetLayer(layer);
+    for (const Ref<Node>& child : node.Children()) child->SetLayer(layer);
 }
 
 bool DragAndDropItem::IsOverlappingPoint(Vec3 worldPoint) const {

@@ -29,6 +29,10 @@ public:
     void LockAxis(Vec3 anchor, bool lockX, bool lockY);
     /// Fits its collider generously round a box.
     void SetBounds(const Bounds& bounds);
+    /// The layer of a one-layer mask; -1 for none.
+    static int LayerMaskToLayer(LayerMask mask);
+    /// For the node and its children, not deeper. A layer below 0 changes nothing.
+    static void ChangeLayer(Node& node, int layer);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -38,7 +42,6 @@ public:
 
 private:
     void Release();
-    void ChangeLayer(LayerMask mask);
 
     bool _dragging = false;
     bool _dragActive = false;
