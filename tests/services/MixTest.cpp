@@ -95,7 +95,7 @@ protected:
     Ref<SoundManager> sound;
 };
 
-/// Each list of sound, from the records of every hero and vehicle.
+/// The sounds of a run, by how it plays them, from the records of every hero and vehicle.
 struct RunSounds {
     std::set<std::string> Effects = {Sounds::SndCollect1, Sounds::SndPowerupPickedUp, Sounds::EnterPortal,
                                      Sounds::explosion};
@@ -120,6 +120,7 @@ struct RunSounds {
 
 TEST_F(MixTest, EffectsSitAboutEightDecibelsOverEveryTuneWithVoicesClearAndEnginesBeside) {
     const RunSounds run;
+    // The hub plays its own sounds at full volume.
     const std::set<std::string> interface = {Sounds::SndButton1,    Sounds::SndButton4, Sounds::swipe_out,
                                              Sounds::swoosh,        Sounds::UI_PickUp,  Sounds::UI_Drop,
                                              Sounds::UI_Drop_Error, Sounds::SndError1};
