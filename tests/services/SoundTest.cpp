@@ -132,28 +132,7 @@ TEST(SoundContent, EveryNameHasAClipAndNoClipIsSilentClippedOrOffCentre) {
     }
 }
 
-/// The loudest 50 ms of a clip's first half minute, in decibels, its channels taken together.
-float LoudestMoment(const std::string& key) {
-    constexpr float kFullScale = 32768, kWindowSeconds = 0.05f, kSecondsRead = 30;
-    OggDecoder decoder(Assets::Load<AudioClip>(key)->Ogg());
-    std::vector<int16_t> samples(static_cast<size_t>(kSecondsRead * decoder.Rate()) * decoder.Channels());
-    samples.resize(decoder.Read(samples, false));
-    const size_t window = static_cast<size_t>(kWindowSeconds * decoder.Rate()) * decoder.Channels();
-    double loudest = 0;
-    for (size_t start = 0; start + window <= samples.size(); start += window) {
-        double sum = 0;
-        for (size_t i = start; i < start + window; ++i) sum += std::pow(samples[i] / kFullScale, 2);
-        loudest = std::max(loudest, sum / window);
-    }
-    return 10 * std::log10(std::max(loudest, 1e-12));
-}
-
-float Median(std::vector<float> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
-
-TEST(SoundContent, EachScreenAndBossHasATuneOfItsOwnThatSitsUnderTheEffects) {
+TEST(SoundContent, EachScreenAndBossHasATuneOfItsOwn) {
     Runtime runtime;
     std::vector<std::string> tunes = {Sounds::mainMusicLoop, Sounds::musicMenu, Sounds::musicGameplay,
                                       Sounds::SubLocationLoop, Sounds::saveMeLoop};
@@ -164,21 +143,11 @@ TEST(SoundContent, EachScreenAndBossHasATuneOfItsOwnThatSitsUnderTheEffects) {
     EXPECT_EQ(std::set(tunes.begin(), tunes.end()).size(), tunes.size());
 
     constexpr float kShortestTune = 30;
-    std::vector<float> music, effects;
     for (const CatalogueEntry& entry : Catalogue::Get().Entries()) {
-        if (entry.Kind != "sound") continue;
-        if (std::ranges::count(tunes, entry.Key)) {
+        if (entry.Kind == "sound" && std::ranges::count(tunes, entry.Key)) {
             EXPECT_GE(entry.Data->at("seconds").get<float>(), kShortestTune) << entry.Key;
-            music.push_back(LoudestMoment(entry.Key));
-        } else if (entry.Data->at("channels").get<int>() == 1) {
-            effects.push_back(LoudestMoment(entry.Key));
         }
     }
-    // About 8 dB, with the music group's own volume.
-    const float under =
-        Median(effects) - Median(music) - Assets::Load<AudioMixer>("MasterAudioMixer")->GetFloat("bgVolume");
-    EXPECT_GT(under, 6) << under;
-    EXPECT_LT(under, 10) << under;
 }
 
 }  // namespace

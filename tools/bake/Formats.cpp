@@ -35,7 +35,7 @@ constexpr Format kFormats[] = {
     {"texture.svg", kModelVersion, true, BakeTexture},
     {"texture.png", 1, false, BakeTexture},
     {"streaming", kModelVersion, true, BakeStreamedFile},
-    {"abc", 1, false, BakeTune},
+    {"abc", 2, false, BakeTune},
     {"sound.yaml", 1, false, BakeSoundRecipe},
     {"ogg", 1, false, BakeRecording},
     {"glb", 1, false, BakeAsItIs},

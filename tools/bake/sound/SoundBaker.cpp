@@ -7,7 +7,9 @@
 namespace bake {
 namespace {
 
-constexpr float kTunePeakDecibels = -9;
+/// Every tune is about as loud as the next, so that the effects stand out as much over each.
+constexpr float kTuneLoudnessDecibels = -25;
+constexpr float kTunePeakDecibels = -6;
 constexpr float kEffectPeakDecibels = -3;
 constexpr float kStreamedFromSeconds = 10;
 
@@ -28,7 +30,7 @@ Wave RenderLayer(const Value& layer, int channels) {
 void BakeTune(const Source& source, const Sources&, Output& output) {
     Wave wave = RenderAbc(source.text, 2, source.place);
     wave.FoldIntoLoop();
-    wave.Normalise(kTunePeakDecibels);
+    wave.Level(kTuneLoudnessDecibels, kTunePeakDecibels);
     AddSound(source, wave.ToOgg(), wave.Seconds(), wave.channels, output);
 }
 

@@ -84,6 +84,15 @@ void Wave::Normalise(float peakDecibels) {
     for (float& sample : samples) sample *= gain;
 }
 
+void Wave::Level(float rmsDecibels, float peakDecibels) {
+    double power = 0;
+    for (const float sample : samples) power += sample * sample;
+    const float rms = static_cast<float>(std::sqrt(power / std::max<size_t>(samples.size(), 1)));
+    if (rms < kSilence) throw std::runtime_error("the sound is silent");
+    const float gain = std::pow(10.0f, rmsDecibels / 20) / rms;
+    Normalise(std::min(peakDecibels, 20 * std::log10(PeakOf(samples) * gain)));
+}
+
 void Wave::TrimTail() {
     const float floor = PeakOf(samples) * kInaudibleShareOfPeak;
     size_t end = samples.size();

@@ -24,6 +24,9 @@ struct Wave {
     void Apply(const std::string& soxEffects);
     /// Fails on silence.
     void Normalise(float peakDecibels);
+    /// Brings the sound's average loudness to `rmsDecibels`, or as near as a peak of `peakDecibels` allows. Fails on
+    /// silence.
+    void Level(float rmsDecibels, float peakDecibels);
     void TrimTail();
     /// Lays what rings on over the start, so that the end runs into it without a seam.
     void FoldIntoLoop();
