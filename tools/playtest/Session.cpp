@@ -1,5 +1,6 @@
 #include "playtest/Session.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -11,6 +12,11 @@
 #include "platform/input/Keyboard.h"
 #include "platform/input/Touchscreen.h"
 #include "platform/render/Graphics.h"
+
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define PLAYTEST_SANITIZED_HEAP 1
+#endif
 
 namespace playtest {
 namespace {
@@ -39,6 +45,18 @@ double ResidentMegabytes() {
     double total = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> total >> resident;
     return Rounded(resident * sysconf(_SC_PAGESIZE) / (1024 * 1024));
+}
+
+/// What the program holds from its allocator; unlike the resident size, it leaves out the memory that the allocator
+/// keeps back, which under the address sanitizer is most of it.
+double HeapMegabytes() {
+#ifdef PLAYTEST_SANITIZED_HEAP
+    const double held = static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 counts = mallinfo2();
+    const double held = static_cast<double>(counts.uordblks + counts.hblkhd);
+#endif
+    return Rounded(held / (1024 * 1024));
 }
 
 int FramesIn(float seconds) {
@@ -153,7 +171,8 @@ std::string Session::TakeStats() {
                      {"draw_calls_max", taken.DrawCalls},
                      {"triangles_max", taken.Triangles},
                      {"objects", Scenes::NodeCount()},
-                     {"rss_mb", ResidentMegabytes()}});
+                     {"rss_mb", ResidentMegabytes()},
+                     {"heap_mb", HeapMegabytes()}});
 }
 
 }  // namespace playtest
