@@ -60,16 +60,20 @@ private:
         _session.Wait(kLookSeconds);
     }
 
-    /// Ends the run at its mission's question, and closes whatever shows after it.
+    /// Ends the run at its mission's question, and closes whatever shows after it. False if nothing asks.
     bool Answer() {
         const Ref<GameEngine> engine = Scenes::FindFirst<GameEngine>();
         if (engine) _distance = std::max(_distance, engine->CurrentDistance());
-        const bool asked = engine && engine->CurrentState() == GameState::MissionComplete;
-        const std::optional<Vec2> button = asked                                  ? PointOf("YesButton")
-                                           : Services::View()->ArePopupsShowing() ? PointOf("CloseButton")
-                                                                                  : std::nullopt;
+        std::optional<Vec2> button;
+        if (engine && engine->CurrentState() == GameState::MissionComplete) {
+            button = PointOf("YesButton");
+        } else if (Services::View()->ArePopupsShowing()) {
+            button = PointOf("CloseButton");
+        } else {
+            return false;
+        }
         if (button) _session.Tap(*button);
-        return asked || Services::View()->ArePopupsShowing();
+        return true;
     }
 
     void Report() {

@@ -162,17 +162,22 @@ void Session::Screenshot(const Path& file) {
 }
 
 std::string Session::TakeStats() {
-    const Measures taken = std::exchange(_measures, {});
-    return DumpJson({{"frames", taken.StepMs.size()},
-                     {"step_ms_p50", Percentile(taken.StepMs, 0.5)},
-                     {"step_ms_p99", Percentile(taken.StepMs, 0.99)},
-                     {"frame_ms_p50", Percentile(taken.FrameMs, 0.5)},
-                     {"frame_ms_p99", Percentile(taken.FrameMs, 0.99)},
-                     {"draw_calls_max", taken.DrawCalls},
-                     {"triangles_max", taken.Triangles},
-                     {"objects", Scenes::NodeCount()},
-                     {"rss_mb", ResidentMegabytes()},
-                     {"heap_mb", HeapMegabytes()}});
+    Json stats;
+    {
+        const Measures taken = std::exchange(_measures, {});
+        stats = {{"frames", taken.StepMs.size()},
+                 {"step_ms_p50", Percentile(taken.StepMs, 0.5)},
+                 {"step_ms_p99", Percentile(taken.StepMs, 0.99)},
+                 {"frame_ms_p50", Percentile(taken.FrameMs, 0.5)},
+                 {"frame_ms_p99", Percentile(taken.FrameMs, 0.99)},
+                 {"draw_calls_max", taken.DrawCalls},
+                 {"triangles_max", taken.Triangles}};
+    }
+    // Only now, since the times of a long stretch of frames fill megabytes of their own.
+    stats["objects"] = Scenes::NodeCount();
+    stats["rss_mb"] = ResidentMegabytes();
+    stats["heap_mb"] = HeapMegabytes();
+    return DumpJson(stats);
 }
 
 }  // namespace playtest
