@@ -45,6 +45,8 @@ set_tests_properties(app.no-display PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_
 
 # A minute of random play from a new profile, then a run started on what it left.
 add_test(NAME app.monkey-then-run COMMAND ${PROJECT_SOURCE_DIR}/tests/app/monkey-then-run.sh $<TARGET_FILE:playtest> 60)
+# Three missions in a row on autoplay, from a new profile; by hand, give it 30.
+add_test(NAME app.campaign COMMAND ${PROJECT_SOURCE_DIR}/tests/app/campaign.sh $<TARGET_FILE:playtest> 3)
 # A handful of kills in the middle of saving; by hand, give it 200.
 add_test(NAME app.kill-while-saving
   COMMAND ${PROJECT_SOURCE_DIR}/tests/app/kill-while-saving.sh $<TARGET_FILE:playtest> 5)

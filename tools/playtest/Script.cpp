@@ -5,6 +5,7 @@
 #include "app/debugserver/DebugMenuCommand.h"
 #include "app/util/StringExtension.h"
 #include "playtest/Autoplay.h"
+#include "playtest/Campaign.h"
 #include "playtest/Monkey.h"
 #include "playtest/Sight.h"
 
@@ -12,6 +13,8 @@ namespace playtest {
 namespace {
 
 constexpr float kDefaultPatience = 30;
+/// A campaign also waits out loading views and the slow close of a run.
+constexpr float kCampaignPatience = 60;
 
 using StringExtension::ToNumber;
 
@@ -50,6 +53,11 @@ std::vector<Line> Parse(std::string_view script) {
         if (!line.Words.empty()) lines.push_back(std::move(line));
     }
     return lines;
+}
+
+/// Steps that report the figures of the frames before them, which are drawn for that.
+bool IsMeasured(const std::string& step) {
+    return step == "stats" || step == "campaign";
 }
 
 void Print(const std::string& line) {
@@ -101,6 +109,7 @@ void Play(Session& session, RandomStream& random, const Line& line) {
     if (step == "back") return session.Back();
     if (step == "autoplay") return void(Autoplay(session, line.Float(1), line.Float(2, kDefaultReaction)));
     if (step == "monkey") return Monkey(session, random, line.Float(1));
+    if (step == "campaign") return Campaign(session, static_cast<int>(line.Float(1)), line.Float(2, kCampaignPatience));
     if (step == "command") return Command(line);
     if (step == "expect") return Expect(line);
     if (step == "allow") return session.Allow(line.Rest(1));
@@ -117,7 +126,7 @@ void RunScript(Session& session, std::string_view script) {
     RandomStream random(Runtime::Options().Seed.value_or(0));
     for (auto line = lines.begin(); line != lines.end(); ++line) {
         session.DrawEveryFrame =
-            std::any_of(line, lines.end(), [](const Line& later) { return later.Word(0) == "stats"; });
+            std::any_of(line, lines.end(), [](const Line& later) { return IsMeasured(later.Word(0)); });
         try {
             Play(session, random, *line);
         } catch (const std::exception& failure) {

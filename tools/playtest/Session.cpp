@@ -1,5 +1,6 @@
 #include "playtest/Session.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -11,6 +12,11 @@
 #include "platform/input/Keyboard.h"
 #include "platform/input/Touchscreen.h"
 #include "platform/render/Graphics.h"
+
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define PLAYTEST_SANITIZED_HEAP 1
+#endif
 
 namespace playtest {
 namespace {
@@ -39,6 +45,18 @@ double ResidentMegabytes() {
     double total = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> total >> resident;
     return Rounded(resident * sysconf(_SC_PAGESIZE) / (1024 * 1024));
+}
+
+/// What the program holds from its allocator; unlike the resident size, it leaves out the memory that the allocator
+/// keeps back, which under the address sanitizer is most of it.
+double HeapMegabytes() {
+#ifdef PLAYTEST_SANITIZED_HEAP
+    const double held = static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 counts = mallinfo2();
+    const double held = static_cast<double>(counts.uordblks + counts.hblkhd);
+#endif
+    return Rounded(held / (1024 * 1024));
 }
 
 int FramesIn(float seconds) {
@@ -144,16 +162,22 @@ void Session::Screenshot(const Path& file) {
 }
 
 std::string Session::TakeStats() {
-    const Measures taken = std::exchange(_measures, {});
-    return DumpJson({{"frames", taken.StepMs.size()},
-                     {"step_ms_p50", Percentile(taken.StepMs, 0.5)},
-                     {"step_ms_p99", Percentile(taken.StepMs, 0.99)},
-                     {"frame_ms_p50", Percentile(taken.FrameMs, 0.5)},
-                     {"frame_ms_p99", Percentile(taken.FrameMs, 0.99)},
-                     {"draw_calls_max", taken.DrawCalls},
-                     {"triangles_max", taken.Triangles},
-                     {"objects", Scenes::NodeCount()},
-                     {"rss_mb", ResidentMegabytes()}});
+    Json stats;
+    {
+        const Measures taken = std::exchange(_measures, {});
+        stats = {{"frames", taken.StepMs.size()},
+                 {"step_ms_p50", Percentile(taken.StepMs, 0.5)},
+                 {"step_ms_p99", Percentile(taken.StepMs, 0.99)},
+                 {"frame_ms_p50", Percentile(taken.FrameMs, 0.5)},
+                 {"frame_ms_p99", Percentile(taken.FrameMs, 0.99)},
+                 {"draw_calls_max", taken.DrawCalls},
+                 {"triangles_max", taken.Triangles}};
+    }
+    // Only now, since the times of a long stretch of frames fill megabytes of their own.
+    stats["objects"] = Scenes::NodeCount();
+    stats["rss_mb"] = ResidentMegabytes();
+    stats["heap_mb"] = HeapMegabytes();
+    return DumpJson(stats);
 }
 
 }  // namespace playtest
