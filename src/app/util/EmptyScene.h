@@ -6,7 +6,7 @@
 /// freed.
 class EmptyScene : public Component {
 public:
-    void Start() override { Assets::UnloadUnused(); }
+    void Start() override;
 
     PLATFORM_COMPONENT(EmptyScene, Component, ())
 };

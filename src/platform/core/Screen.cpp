@@ -7,6 +7,7 @@ namespace {
 
 struct ScreenState : System {
     glm::ivec2 Window{1280, 720};
+    std::optional<Rect> SafeArea;
 };
 
 ScreenState& State() {
@@ -21,7 +22,11 @@ int Screen::Width() {
 }
 
 Rect Screen::SafeArea() {
-    return Rect::FromCorners({}, Size());
+    return State().SafeArea.value_or(Rect::FromCorners({}, Size()));
+}
+
+void Screen::SetSafeArea(Rect area) {
+    State().SafeArea = area;
 }
 
 glm::ivec2 Screen::WindowSize() {

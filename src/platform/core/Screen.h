@@ -14,8 +14,9 @@ public:
     static Vec2 Size() { return Vec2(Width(), Height()); }
     static float Aspect() { return static_cast<float>(Width()) / kHeight; }
 
-    /// The part that no notch covers: on a desktop, all of it.
+    /// The part that no notch covers: all of it, unless one was set.
     static Rect SafeArea();
+    static void SetSafeArea(Rect area);
 
     /// The window's size in real pixels; 1280 by 720 until it is set.
     static glm::ivec2 WindowSize();
