@@ -4,6 +4,9 @@
 
 #include "app/startup/Services.h"
 #include "app/util/ListExtension.h"
+#include "platform/core/Json.h"
+#include "platform/render/Mesh.h"
+#include "platform/scene/Template.h"
 #include "progression/stats/ProfileStatsService.h"
 #include "runner/track/RandomService.h"
 #include "services/save/GameData.h"
@@ -15,6 +18,18 @@ constexpr int kMissionsInOrder = 5;
 constexpr int kNoSublocation = TrackSegmentData::kNoSublocation;
 
 using Pools = std::vector<TrackSegmentPool>;
+
+/// Loads every mesh that a field of `data`, or of its children, names.
+void PreloadMeshes(const Json& data) {
+    if (data.is_string()) {
+        if (Assets::Has(data.get_ref<const std::string&>(), TypeName<Mesh>()))
+            Assets::Load<Mesh>(data.get<std::string>());
+        return;
+    }
+    if (data.is_structured()) {
+        for (const Json& each : data) PreloadMeshes(each);
+    }
+}
 
 /// From the first pool of that type, on that layer if one is given.
 std::optional<TrackSegmentData> DrawFrom(Pools& pools, std::optional<TrackLayers> layer, TrackSegmentType type,
@@ -57,6 +72,21 @@ void LocationData::SetupSublocation() {
     }
     DefaultPool.Setup();
     for (TrackSegmentSubLocationPool& subLocation : SubLocationsPool) subLocation.Setup();
+}
+
+void LocationData::PreloadTrack() const {
+    for (const Pools* pools : {&DefaultPool.BlankSegments, &DefaultPool.EasySegments, &DefaultPool.MediumSegments,
+                               &DefaultPool.HardSegments, &DefaultPool.SpecialSegments}) {
+        for (const TrackSegmentPool& pool : *pools) {
+            if (pool.type != TrackSegmentType::Character) continue;
+            for (const TrackSegmentData& segment : pool.Segments) {
+                if (segment.TrackSegment.Key.empty() || !Assets::Has(segment.TrackSegment.Key, TypeName<Template>()))
+                    continue;
+                if (const auto original = Assets::Load<Template>(segment.TrackSegment.Key))
+                    PreloadMeshes(original->Data());
+            }
+        }
+    }
 }
 
 void LocationData::ShuffleSubLocations() {

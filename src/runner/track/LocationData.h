@@ -71,6 +71,9 @@ public:
 
     /// Prepares the record for a run.
     void SetupSublocation();
+    /// Loads the templates of the on-foot track and the meshes they name, so that no tile stalls a frame when it is
+    /// first placed.
+    void PreloadTrack() const;
     bool HasSubLocations() const { return !_subLocationsPool.empty(); }
     void ChangeSubLocation();
     bool IsDefaultSubLocation() const { return !_useSubLocation; }
