@@ -48,6 +48,11 @@ bool Offers(const Pools& pools, TrackLayers layer, TrackSegmentType type, TrackP
 
 }  // namespace
 
+void PreloadTemplate(const AssetReference& reference) {
+    if (!reference || !Assets::Has(reference.Key, TypeName<Template>())) return;
+    if (const auto original = Assets::Load<Template>(reference.Key)) PreloadMeshes(original->Data());
+}
+
 void TrackSegmentPools::Setup() {
     for (Pools* pools : {&BlankSegments, &EasySegments, &MediumSegments, &HardSegments}) {
         for (TrackSegmentPool& pool : *pools) pool.Setup();
@@ -80,10 +85,7 @@ void LocationData::PreloadTrack() const {
         for (const TrackSegmentPool& pool : *pools) {
             if (pool.type != TrackSegmentType::Character) continue;
             for (const TrackSegmentData& segment : pool.Segments) {
-                if (segment.TrackSegment.Key.empty() || !Assets::Has(segment.TrackSegment.Key, TypeName<Template>()))
-                    continue;
-                if (const auto original = Assets::Load<Template>(segment.TrackSegment.Key))
-                    PreloadMeshes(original->Data());
+                PreloadTemplate(segment.TrackSegment);
             }
         }
     }

@@ -8,6 +8,9 @@ namespace platform {
 class Sequence;
 }
 
+/// Loads a template and the meshes it names, so that its first copy does not stall a frame. Nothing for an unknown key.
+void PreloadTemplate(const AssetReference& reference);
+
 /// The music and the pools that a location and its sub-locations both have.
 struct TrackSegmentPools {
     AssetReference BGMusic;

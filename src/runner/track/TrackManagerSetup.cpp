@@ -45,6 +45,7 @@ bool TrackManager::Setup(Ref<GameEngine> engine, bool isTutorial, int tutorialSt
 
     ChooseFirstLocation(isDebug);
     CurrentLocation()->PreloadTrack();
+    PreloadTemplate(TrackCollection->Powerup);
     RunTask(LoadLocationDecoration());
     ChangeSkyboxTint(CurrentLocation()->GetSkyboxTint(), false);
     ChangeObjectTint(CurrentLocation()->GetObjectTint(), false);
