@@ -27,19 +27,18 @@ Bitmap RowsForDevice(const Bitmap& source, int from, int to) {
     return rows;
 }
 
-/// Each pixel the mean of the four it covers; an odd last row or column is counted twice.
+/// Each pixel the mean of the four it covers, for four channels; an odd last row or column is left out. A side of one
+/// stays one.
 Bitmap HalfSize(const Bitmap& level) {
-    Bitmap half(std::max(level.Width / 2, 1), std::max(level.Height / 2, 1), level.Channels);
+    Bitmap half(std::max(level.Width / 2, 1), std::max(level.Height / 2, 1));
+    const int across = level.Width > 1 ? 4 : 0;
     for (int y = 0; y < half.Height; ++y) {
         const uint8_t* top = level.Row(std::min(2 * y, level.Height - 1));
         const uint8_t* bottom = level.Row(std::min(2 * y + 1, level.Height - 1));
         uint8_t* out = half.Row(y);
-        for (int x = 0; x < half.Width; ++x) {
-            const int left = std::min(2 * x, level.Width - 1) * level.Channels;
-            const int right = std::min(2 * x + 1, level.Width - 1) * level.Channels;
-            for (int c = 0; c < level.Channels; ++c) {
-                *out++ = static_cast<uint8_t>(
-                    (top[left + c] + top[right + c] + bottom[left + c] + bottom[right + c] + 2) / 4);
+        for (int x = 0; x < half.Width; ++x, top += 8, bottom += 8, out += 4) {
+            for (int c = 0; c < 4; ++c) {
+                out[c] = static_cast<uint8_t>((top[c] + top[c + across] + bottom[c] + bottom[c + across] + 2) >> 2);
             }
         }
     }
