@@ -80,13 +80,18 @@ void LocationData::SetupSublocation() {
 }
 
 void LocationData::PreloadTrack() const {
-    for (const Pools* pools : {&DefaultPool.BlankSegments, &DefaultPool.EasySegments, &DefaultPool.MediumSegments,
-                               &DefaultPool.HardSegments, &DefaultPool.SpecialSegments}) {
+    // A sub-location comes in the middle of the run, with no screen to load behind, so its tiles are loaded too.
+    std::vector<const TrackSegmentPools*> places{&DefaultPool};
+    for (const TrackSegmentSubLocationPool& each : SubLocationsPool) places.push_back(&each);
+    std::vector<const Pools*> lists{&DefaultPool.SpecialSegments};
+    for (const TrackSegmentPools* place : places) {
+        lists.insert(lists.end(),
+                     {&place->BlankSegments, &place->EasySegments, &place->MediumSegments, &place->HardSegments});
+    }
+    for (const Pools* pools : lists) {
         for (const TrackSegmentPool& pool : *pools) {
             if (pool.type != TrackSegmentType::Character) continue;
-            for (const TrackSegmentData& segment : pool.Segments) {
-                PreloadTemplate(segment.TrackSegment);
-            }
+            for (const TrackSegmentData& segment : pool.Segments) PreloadTemplate(segment.TrackSegment);
         }
     }
 }

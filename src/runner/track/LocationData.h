@@ -74,8 +74,8 @@ public:
 
     /// Prepares the record for a run.
     void SetupSublocation();
-    /// Loads the templates of the on-foot track and the meshes they name, so that no tile stalls a frame when it is
-    /// first placed.
+    /// Loads the templates of the on-foot track, its sub-locations too, and the meshes they name, so that no tile
+    /// stalls a frame when it is first placed.
     void PreloadTrack() const;
     bool HasSubLocations() const { return !_subLocationsPool.empty(); }
     void ChangeSubLocation();
