@@ -118,7 +118,10 @@ TEST(SoundContent, EveryNameHasAClipAndNoClipIsSilentClippedOrOffCentre) {
     constexpr float kFullScale = 32768;
     for (const CatalogueEntry& entry : Catalogue::Get().Entries()) {
         if (entry.Kind != "sound") continue;
-        OggDecoder decoder(Assets::Load<AudioClip>(entry.Key)->Ogg());
+        const AssetPtr<AudioClip> clip = Assets::Load<AudioClip>(entry.Key);
+        OggDecoder decoder(clip->Ogg());
+        // The clip's length is read from its pages alone; the decoder must agree.
+        EXPECT_FLOAT_EQ(clip->Length(), static_cast<float>(decoder.Seconds())) << entry.Key;
         std::vector<int16_t> samples(3 * decoder.Rate() * decoder.Channels());
         samples.resize(decoder.Read(samples, false));
         float peak = 0, sum = 0;

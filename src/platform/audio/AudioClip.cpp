@@ -17,10 +17,10 @@ const AssetLoader kLoader("sound", TypeName<AudioClip>(), &LoadClip);
 
 AssetPtr<AudioClip> AudioClip::FromOgg(std::string bytes) {
     const AssetPtr<AudioClip> clip = MakeAsset<AudioClip>();
+    const std::optional<OggSummary> summary = OggDecoder::Summarise(bytes);
+    if (!summary) return nullptr;
     clip->_ogg = std::move(bytes);
-    const OggDecoder decoder(clip->_ogg);
-    if (!decoder.Valid()) return nullptr;
-    clip->_length = static_cast<float>(decoder.Seconds());
+    clip->_length = static_cast<float>(summary->Seconds());
     return clip;
 }
 

@@ -7,7 +7,8 @@ namespace platform {
 /// A sound, kept as Ogg Vorbis and decoded as it plays.
 class AudioClip final : public Asset {
 public:
-    /// Empty if the bytes are not a mono or stereo Ogg Vorbis file.
+    /// Empty if the bytes are not a mono or stereo Ogg Vorbis file. Only its first and last pages are read here: a clip
+    /// whose middle is damaged plays as silence from there.
     static AssetPtr<AudioClip> FromOgg(std::string bytes);
 
     /// In seconds.

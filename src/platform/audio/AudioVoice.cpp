@@ -46,7 +46,7 @@ void AudioVoice::Refill() {
     for (int played = Query(_source, AL_BUFFERS_PROCESSED); played > 0; --played) {
         alSourceUnqueueBuffers(_source, 1, &_freeBuffers.emplace_back());
     }
-    while (!_decodedAll && !_freeBuffers.empty()) {
+    for (int filled = 0; filled < kBuffersPerUpdate && !_decodedAll && !_freeBuffers.empty(); ++filled) {
         std::vector<int16_t> samples(kBufferFrames * _decoder.Channels());
         const size_t count = _decoder.Read(samples, _loop);
         _decodedAll = count < samples.size();

@@ -22,6 +22,8 @@ private:
     /// Together, enough to outlast the longest frame.
     static constexpr int kBufferCount = 8;
     static constexpr int kBufferFrames = 8192;
+    /// Decoding is spread over frames: a new voice holds a third of a second at first, and is full a few frames on.
+    static constexpr int kBuffersPerUpdate = 2;
 
     void Refill();
 

@@ -3,7 +3,79 @@
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
 
+#include <array>
+
 namespace platform {
+namespace {
+
+constexpr std::string_view kCapture = "OggS";
+constexpr size_t kPageHeaderBytes = 27;
+/// A page holds at most 255 segments of 255 bytes.
+constexpr size_t kLongestPage = kPageHeaderBytes + 255 + 255 * 255;
+
+uint32_t ReadLittle(std::string_view bytes, size_t at, int size) {
+    uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+/// The checksum of an Ogg page: CRC-32 with the polynomial 0x04C11DB7, unreflected, over the page with its own
+/// checksum field read as zero.
+uint32_t PageChecksum(std::string_view page) {
+    static const std::array<uint32_t, 256> table = [] {
+        std::array<uint32_t, 256> entries{};
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t r = i << 24;
+            for (int bit = 0; bit < 8; ++bit) r = r & 0x80000000u ? r << 1 ^ 0x04C11DB7u : r << 1;
+            entries[i] = r;
+        }
+        return entries;
+    }();
+    uint32_t crc = 0;
+    for (size_t i = 0; i < page.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(i >= 22 && i < 26 ? 0 : page[i]);
+        crc = crc << 8 ^ table[(crc >> 24 ^ byte) & 0xFF];
+    }
+    return crc;
+}
+
+/// The length of a whole, undamaged page at the start of `bytes`, or zero.
+size_t PageLength(std::string_view bytes) {
+    if (bytes.size() < kPageHeaderBytes || !bytes.starts_with(kCapture) || bytes[4] != 0) return 0;
+    const auto segments = static_cast<unsigned char>(bytes[26]);
+    if (bytes.size() < kPageHeaderBytes + segments) return 0;
+    size_t length = kPageHeaderBytes + segments;
+    for (size_t i = 0; i < segments; ++i) length += static_cast<unsigned char>(bytes[kPageHeaderBytes + i]);
+    if (bytes.size() < length || PageChecksum(bytes.substr(0, length)) != ReadLittle(bytes, 22, 4)) return 0;
+    return length;
+}
+
+}  // namespace
+
+std::optional<OggSummary> OggDecoder::Summarise(std::string_view bytes) {
+    // The first page holds the identification header alone: its type, "vorbis", a version of 0, then the channels
+    // and the rate.
+    constexpr std::string_view kIdentification("\x01vorbis\0\0\0\0", 11);
+    const size_t first = PageLength(bytes);
+    if (first == 0) return std::nullopt;
+    const size_t packet = kPageHeaderBytes + static_cast<unsigned char>(bytes[26]);
+    if (first < packet + 16 || bytes.substr(packet, kIdentification.size()) != kIdentification) return std::nullopt;
+    OggSummary summary;
+    summary.Channels = static_cast<unsigned char>(bytes[packet + 11]);
+    summary.Rate = static_cast<int>(ReadLittle(bytes, packet + 12, 4));
+
+    // The last whole page gives the position of the last sample.
+    const size_t earliest = bytes.size() > kLongestPage ? bytes.size() - kLongestPage : 0;
+    for (size_t at = bytes.size() - kPageHeaderBytes + 1; at-- > earliest;) {
+        if (bytes.compare(at, kCapture.size(), kCapture) != 0 || PageLength(bytes.substr(at)) == 0) continue;
+        // As the decoder counts: a position past 32 bits is as long as it can tell.
+        summary.Frames = ReadLittle(bytes, at + 10, 4) == 0 ? ReadLittle(bytes, at + 6, 4) : 0xFFFFFFFEu;
+        break;
+    }
+    const bool valid = (summary.Channels == 1 || summary.Channels == 2) && summary.Rate > 0 && summary.Frames > 0 &&
+                       summary.Frames != 0xFFFFFFFFu;
+    return valid ? std::optional(summary) : std::nullopt;
+}
 
 OggDecoder::OggDecoder(std::string_view bytes)
     : _file(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -8,9 +9,22 @@ struct stb_vorbis;
 
 namespace platform {
 
+/// What the first and last pages of an Ogg Vorbis file tell, read without setting up a decoder.
+struct OggSummary {
+    int Channels = 0;
+    int Rate = 0;
+    unsigned Frames = 0;
+
+    double Seconds() const { return static_cast<double>(Frames) / Rate; }
+};
+
 /// Reads samples out of an Ogg Vorbis file in memory, which must outlive it.
 class OggDecoder {
 public:
+    /// Empty unless the file starts as mono or stereo Vorbis and ends on a whole page that counts its samples. Far
+    /// cheaper than opening a decoder, which builds the file's code books.
+    static std::optional<OggSummary> Summarise(std::string_view bytes);
+
     explicit OggDecoder(std::string_view bytes);
     ~OggDecoder();
     OggDecoder(const OggDecoder&) = delete;

@@ -27,6 +27,38 @@ Bitmap RowsForDevice(const Bitmap& source, int from, int to) {
     return rows;
 }
 
+/// Each pixel the mean of the four it covers, for four channels; an odd last row or column is left out. A side of one
+/// stays one.
+Bitmap HalfSize(const Bitmap& level) {
+    Bitmap half(std::max(level.Width / 2, 1), std::max(level.Height / 2, 1));
+    const int across = level.Width > 1 ? 4 : 0;
+    for (int y = 0; y < half.Height; ++y) {
+        const uint8_t* top = level.Row(std::min(2 * y, level.Height - 1));
+        const uint8_t* bottom = level.Row(std::min(2 * y + 1, level.Height - 1));
+        uint8_t* out = half.Row(y);
+        for (int x = 0; x < half.Width; ++x, top += 8, bottom += 8, out += 4) {
+            for (int c = 0; c < 4; ++c) {
+                out[c] = static_cast<uint8_t>((top[c] + top[c + across] + bottom[c] + bottom[c + across] + 2) >> 2);
+            }
+        }
+    }
+    return half;
+}
+
+/// The smaller levels are made here rather than by the device: a software renderer builds a program for that on
+/// first use, and for each new size, which takes longer than many frames.
+void UploadLevels(Bitmap level, int lastLevel) {
+    int index = 0;
+    while (true) {
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.Width, level.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.Pixels.data());
+        if (index == lastLevel || (level.Width == 1 && level.Height == 1)) break;
+        level = HalfSize(level);
+        ++index;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, index);
+}
+
 AnyAssetPtr LoadTexture(const CatalogueEntry& entry) {
     const AssetPtr<Texture> texture = Texture::FromFile(entry.FullPath());
     if (texture) texture->Repeats = entry.Data->value("wrap", "") == "repeat";
@@ -82,14 +114,14 @@ Rect Texture::UvOf(int x, int y, int width, int height) const {
 }
 
 unsigned Texture::Upload() {
-    if (!_gpu || _reallocate) {
+    // Written pictures are whole again, smaller levels and all.
+    if (!_gpu || _reallocate || (_staleFrom != _staleTo && _pixels.Channels != 1)) {
         UploadAll();
     } else if (_staleFrom != _staleTo) {
         const Bitmap rows = RowsForDevice(_pixels, _staleFrom, _staleTo);
         glBindTexture(GL_TEXTURE_2D, _gpu.Name());
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _size.y - _staleTo, rows.Width, rows.Height,
-                        rows.Channels == 1 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, rows.Pixels.data());
-        if (rows.Channels != 1) glGenerateMipmap(GL_TEXTURE_2D);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _size.y - _staleTo, rows.Width, rows.Height, GL_RED, GL_UNSIGNED_BYTE,
+                        rows.Pixels.data());
     }
     _reallocate = false;
     _staleFrom = _staleTo = 0;
@@ -104,14 +136,15 @@ void Texture::UploadAll() {
     _gpu = GpuObject(GpuObject::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, _gpu.Name());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, field ? GL_R8 : GL_RGBA8, pixels.Width, pixels.Height, 0, field ? GL_RED : GL_RGBA,
-                 GL_UNSIGNED_BYTE, pixels.Pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, Repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, Repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, field ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
-    if (field) return;
-    if (!Repeats) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastClampedLevel);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    if (field) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, pixels.Width, pixels.Height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     pixels.Pixels.data());
+    } else {
+        UploadLevels(std::move(pixels), Repeats ? std::numeric_limits<int>::max() : kLastClampedLevel);
+    }
 }
 
 }  // namespace platform

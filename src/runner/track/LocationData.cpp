@@ -4,6 +4,9 @@
 
 #include "app/startup/Services.h"
 #include "app/util/ListExtension.h"
+#include "platform/core/Json.h"
+#include "platform/render/Mesh.h"
+#include "platform/scene/Template.h"
 #include "progression/stats/ProfileStatsService.h"
 #include "runner/track/RandomService.h"
 #include "services/save/GameData.h"
@@ -15,6 +18,18 @@ constexpr int kMissionsInOrder = 5;
 constexpr int kNoSublocation = TrackSegmentData::kNoSublocation;
 
 using Pools = std::vector<TrackSegmentPool>;
+
+/// Loads every mesh that a field of `data`, or of its children, names.
+void PreloadMeshes(const Json& data) {
+    if (data.is_string()) {
+        if (Assets::Has(data.get_ref<const std::string&>(), TypeName<Mesh>()))
+            Assets::Load<Mesh>(data.get<std::string>());
+        return;
+    }
+    if (data.is_structured()) {
+        for (const Json& each : data) PreloadMeshes(each);
+    }
+}
 
 /// From the first pool of that type, on that layer if one is given.
 std::optional<TrackSegmentData> DrawFrom(Pools& pools, std::optional<TrackLayers> layer, TrackSegmentType type,
@@ -32,6 +47,11 @@ bool Offers(const Pools& pools, TrackLayers layer, TrackSegmentType type, TrackP
 }
 
 }  // namespace
+
+void PreloadTemplate(const AssetReference& reference) {
+    if (!reference || !Assets::Has(reference.Key, TypeName<Template>())) return;
+    if (const auto original = Assets::Load<Template>(reference.Key)) PreloadMeshes(original->Data());
+}
 
 void TrackSegmentPools::Setup() {
     for (Pools* pools : {&BlankSegments, &EasySegments, &MediumSegments, &HardSegments}) {
@@ -57,6 +77,23 @@ void LocationData::SetupSublocation() {
     }
     DefaultPool.Setup();
     for (TrackSegmentSubLocationPool& subLocation : SubLocationsPool) subLocation.Setup();
+}
+
+void LocationData::PreloadTrack() const {
+    // A sub-location comes in the middle of the run, with no screen to load behind, so its tiles are loaded too.
+    std::vector<const TrackSegmentPools*> places{&DefaultPool};
+    for (const TrackSegmentSubLocationPool& each : SubLocationsPool) places.push_back(&each);
+    std::vector<const Pools*> lists{&DefaultPool.SpecialSegments};
+    for (const TrackSegmentPools* place : places) {
+        lists.insert(lists.end(),
+                     {&place->BlankSegments, &place->EasySegments, &place->MediumSegments, &place->HardSegments});
+    }
+    for (const Pools* pools : lists) {
+        for (const TrackSegmentPool& pool : *pools) {
+            if (pool.type != TrackSegmentType::Character) continue;
+            for (const TrackSegmentData& segment : pool.Segments) PreloadTemplate(segment.TrackSegment);
+        }
+    }
 }
 
 void LocationData::ShuffleSubLocations() {

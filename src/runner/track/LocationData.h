@@ -8,6 +8,9 @@ namespace platform {
 class Sequence;
 }
 
+/// Loads a template and the meshes it names, so that its first copy does not stall a frame. Nothing for an unknown key.
+void PreloadTemplate(const AssetReference& reference);
+
 /// The music and the pools that a location and its sub-locations both have.
 struct TrackSegmentPools {
     AssetReference BGMusic;
@@ -71,6 +74,9 @@ public:
 
     /// Prepares the record for a run.
     void SetupSublocation();
+    /// Loads the templates of the on-foot track, its sub-locations too, and the meshes they name, so that no tile
+    /// stalls a frame when it is first placed.
+    void PreloadTrack() const;
     bool HasSubLocations() const { return !_subLocationsPool.empty(); }
     void ChangeSubLocation();
     bool IsDefaultSubLocation() const { return !_useSubLocation; }

@@ -39,6 +39,8 @@ void TrackManager::ChangeLocation(Callback<> trackLoadedCallback) {
     _currentLocationIndex = (_currentLocationIndex + 1) % _availableLocations.size();
     Services::InventoryService()->Inventory().ViewedAsset(*CurrentLocation());
     CurrentLocation()->ResetSubLocationToDefault();
+    // The track is hidden now, so its loading is not seen.
+    CurrentLocation()->PreloadTrack();
 
     _forcedTrackSegmentData.reset();
     _distanceForPowerup = 0;
@@ -84,6 +86,8 @@ void TrackManager::MarkSubLocationTile(PlacedSegment& placed, TrackLayers layer)
     } else {
         Log::Info("Is sublocation ending {} {}", EnumName(layer), EnumName(_currentTrackEvent));
         CurrentLocation()->ResetSubLocationToDefault();
+        // The track is hidden now, so its loading is not seen.
+        CurrentLocation()->PreloadTrack();
         placed.TrackEventEndedOnTile = SubLocation;
         _currentSegmentType[layer] = TrackSegmentType::Character;
     }

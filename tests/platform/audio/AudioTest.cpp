@@ -121,7 +121,10 @@ TEST_F(AudioTest, ALoopIsStreamedWithoutAGapAndASingleSoundEnds) {
 
 TEST_F(AudioTest, CorruptFilesGiveNoClip) {
     const std::string tone = Tone();
-    for (const std::string& bytes : {std::string(), std::string("OggS, or so it says"), tone.substr(0, 100)}) {
+    std::string damaged = tone;
+    damaged[40] ^= 1;
+    for (const std::string& bytes :
+         {std::string(), std::string("OggS, or so it says"), tone.substr(0, 100), damaged, tone.substr(0, 40)}) {
         EXPECT_FALSE(AudioClip::FromOgg(bytes));
     }
 }

@@ -123,6 +123,23 @@ TEST_F(Render, ASpriteMaskCutsByItsAlpha) {
     EXPECT_EQ(At(0.5f, 0.25f), kGreen);
 }
 
+TEST_F(Render, AShrunkPictureShowsTheMeanOfItsPixels) {
+    // Three columns of red to one of blue, at a quarter of their size: each pixel of the window covers four columns.
+    Bitmap stripes(4 * kSide, 4 * kSide);
+    for (int y = 0; y < stripes.Height; ++y) {
+        for (int x = 0; x < stripes.Width; ++x) {
+            stripes.Row(y)[4 * x + (x % 4 == 3 ? 2 : 0)] = 255;
+            stripes.Row(y)[4 * x + 3] = 255;
+        }
+    }
+    const Ref<SpriteRenderer> sheet = AddSheet(Color::White(), 0);
+    sheet->Picture = Sprite::Of(MakeAsset<Texture>(stripes));
+    const Color seen = Graphics::CaptureScreen().At(kSide / 2, kSide / 2);
+    EXPECT_NEAR(seen.r, 0.75f, 0.05f);
+    EXPECT_NEAR(seen.g, 0, 0.05f);
+    EXPECT_NEAR(seen.b, 0.25f, 0.05f);
+}
+
 TEST_F(Render, MasksAndClipsNestAndEnd) {
     Node::Create("Shapes")->Add<ScreenShapes>()->Draw = [](DrawList& list) {
         const auto fill = [&](Rect share, Color tint) {
