@@ -1,6 +1,7 @@
 #include "platform/render/Texture.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 #include <stb_image.h>
 
 #include "platform/content/Assets.h"
@@ -13,6 +14,18 @@ namespace {
 
 /// Smaller levels than this would blend the neighbours in an atlas.
 constexpr int kLastClampedLevel = 2;
+
+/// The pictures that can be read again from their files, and the number of the current count of draws.
+struct FilePictures {
+    std::unordered_set<Texture*> All;
+    uint64_t Count = 1;
+};
+
+FilePictures& Pictures() {
+    // Never destroyed: a picture may outlive the runtime's systems.
+    static auto* pictures = new FilePictures;
+    return *pictures;
+}
 
 /// Rows as the device wants them: bottom first, and multiplied by alpha so that filtering leaves no dark fringes.
 Bitmap RowsForDevice(const Bitmap& source, int from, int to) {
@@ -49,7 +62,31 @@ AssetPtr<Texture> Texture::FromFile(const Path& file) {
     int channels = 0;
     if (!stbi_info(file.c_str(), &texture->_size.x, &texture->_size.y, &channels)) return nullptr;
     texture->_file = file;
+    Pictures().All.insert(texture.Get());
     return texture;
+}
+
+Texture::~Texture() {
+    if (!_file.empty()) Pictures().All.erase(this);
+}
+
+void Texture::CountDrawsFromNow() {
+    ++Pictures().Count;
+}
+
+size_t Texture::ReleaseUndrawn() {
+    FilePictures& pictures = Pictures();
+    size_t freed = 0;
+    for (Texture* texture : pictures.All) {
+        if (!texture->_gpu || texture->_drawnInCount == pictures.Count) continue;
+        texture->_gpu = {};
+        constexpr double kWithSmallerLevels = 1.0 + 1.0 / 4 + 1.0 / 16;
+        freed += static_cast<size_t>(texture->Width() * texture->Height() * 4 *
+                                     (texture->_hasSmallerLevels ? kWithSmallerLevels : 1));
+    }
+    // On a software device each was a block of the heap, which the allocator would otherwise keep for itself.
+    malloc_trim(0);
+    return freed;
 }
 
 Bitmap Texture::ReadPixels() {
@@ -62,11 +99,13 @@ Bitmap Texture::ReadPixels() {
 void Texture::SetPixels(Bitmap pixels) {
     _size = {pixels.Width, pixels.Height};
     _pixels = std::move(pixels);
+    if (!_file.empty()) Pictures().All.erase(this);
     _file.clear();
     _reallocate = true;
 }
 
 void Texture::Write(int x, int y, const Bitmap& part) {
+    if (_pixels.Empty() && _file.empty()) _pixels = Bitmap(_size.x, _size.y, part.Channels);
     const bool fits = x >= 0 && y >= 0 && x + part.Width <= _pixels.Width && y + part.Height <= _pixels.Height;
     if (!fits || part.Channels != _pixels.Channels) return Log::Error("A part does not fit into its texture");
     for (int row = 0; row < part.Height; ++row) {
@@ -81,7 +120,8 @@ Rect Texture::UvOf(int x, int y, int width, int height) const {
     return {x / size.x, 1 - (y + height) / size.y, width / size.x, height / size.y};
 }
 
-unsigned Texture::Upload() {
+unsigned Texture::Upload(bool inPerspective) {
+    _inPerspective = _inPerspective || inPerspective;
     if (!_gpu || _reallocate) {
         UploadAll();
     } else if (_staleFrom != _staleTo) {
@@ -89,17 +129,21 @@ unsigned Texture::Upload() {
         glBindTexture(GL_TEXTURE_2D, _gpu.Name());
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _size.y - _staleTo, rows.Width, rows.Height,
                         rows.Channels == 1 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, rows.Pixels.data());
-        if (rows.Channels != 1) glGenerateMipmap(GL_TEXTURE_2D);
+        if (_hasSmallerLevels) glGenerateMipmap(GL_TEXTURE_2D);
+    } else if (_inPerspective && !_hasSmallerLevels && !_field) {
+        glBindTexture(GL_TEXTURE_2D, _gpu.Name());
+        MakeSmallerLevels();
     }
     _reallocate = false;
     _staleFrom = _staleTo = 0;
+    _drawnInCount = Pictures().Count;
     return _gpu.Name();
 }
 
 void Texture::UploadAll() {
     Bitmap pixels = ReadPixels();
     pixels = pixels.Empty() ? Bitmap(1, 1) : RowsForDevice(pixels, 0, pixels.Height);
-    const bool field = pixels.Channels == 1;
+    const bool field = _field = pixels.Channels == 1;
 
     _gpu = GpuObject(GpuObject::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, _gpu.Name());
@@ -108,10 +152,16 @@ void Texture::UploadAll() {
                  GL_UNSIGNED_BYTE, pixels.Pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, Repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, Repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, field ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
-    if (field) return;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    _hasSmallerLevels = false;
+    if (_inPerspective && !field) MakeSmallerLevels();
+}
+
+void Texture::MakeSmallerLevels() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     if (!Repeats) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastClampedLevel);
     glGenerateMipmap(GL_TEXTURE_2D);
+    _hasSmallerLevels = true;
 }
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/VideoPlayer.h"
+#include "support/TemporaryFolder.h"
 
 namespace platform {
 namespace {
@@ -121,6 +122,32 @@ TEST_F(Render, ASpriteMaskCutsByItsAlpha) {
 
     EXPECT_EQ(At(0.5f, 0.75f), kRed);
     EXPECT_EQ(At(0.5f, 0.25f), kGreen);
+}
+
+// Leaving a screen frees the pictures that the next one does not draw; one that is wanted again is read again.
+TEST_F(Render, AnUndrawnPictureLeavesTheDeviceAndComesBackFromItsFile) {
+    const TemporaryFolder folder;
+    Bitmap red(8, 8);
+    for (int y = 0; y < red.Height; ++y) {
+        for (uint8_t* pixel = red.Row(y); pixel != red.Row(y + 1); pixel += 4) pixel[0] = pixel[3] = 255;
+    }
+    ASSERT_TRUE(Files::Write(folder / "red.png", red.EncodePng()));
+    const Ref<SpriteRenderer> sheet = AddSheet(Color::White(), 0);
+    sheet->Picture = Sprite::Of(Texture::FromFile(folder / "red.png"));
+    EXPECT_EQ(At(0.5f, 0.5f), kRed);
+
+    Texture::CountDrawsFromNow();
+    EXPECT_EQ(At(0.5f, 0.5f), kRed);
+    EXPECT_EQ(Texture::ReleaseUndrawn(), 0u);
+
+    Texture::CountDrawsFromNow();
+    sheet->GetNode().SetActive(false);
+    EXPECT_EQ(At(0.5f, 0.5f), Color::Black());
+    EXPECT_GT(Texture::ReleaseUndrawn(), 0u);
+    EXPECT_EQ(Texture::ReleaseUndrawn(), 0u);
+
+    sheet->GetNode().SetActive(true);
+    EXPECT_EQ(At(0.5f, 0.5f), kRed);
 }
 
 TEST_F(Render, MasksAndClipsNestAndEnd) {
