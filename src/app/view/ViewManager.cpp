@@ -1,6 +1,7 @@
 #include "app/view/ViewManager.h"
 
 #include "app/view/LoadingView.h"
+#include "platform/render/Texture.h"
 
 class TitleView;
 
@@ -141,7 +142,10 @@ void ViewManager::HandleViewReady() {
 }
 
 void ViewManager::LoadingViewHideComplete(BaseView& view) {
-    if (&view == _loadingView.Get()) RunTask(UnloadScene(view.GetNode().GetScene(), {}));
+    if (&view == _loadingView.Get()) {
+        RunTask(UnloadScene(view.GetNode().GetScene(), {}));
+        Log::Info("Freed {} MB of pictures that the new view does not show", Texture::ReleaseUndrawn() >> 20);
+    }
     if (_currentOpenView) _currentOpenView->OnLoadingOverlayClosed();
 }
 

@@ -1,6 +1,7 @@
 #include "app/startup/Services.h"
 #include "app/view/BaseView.h"
 #include "app/view/ViewManager.h"
+#include "platform/render/Texture.h"
 #include "services/content/AddressablesService.h"
 
 namespace Brackenloft::Framework {
@@ -69,6 +70,8 @@ Routine ViewManager::UnloadViewScene(Ref<Scene> scene, Callback<> unloadComplete
     // The first view came with the boot scene, of which the content service knows nothing.
     if (scene) co_await Scenes::UnloadAsync(scene);
     Log::Info("Unloaded scene{}", sceneName);
+    // What the next view does not draw while it comes in belonged to this one.
+    Texture::CountDrawsFromNow();
     unloadComplete();
 }
 

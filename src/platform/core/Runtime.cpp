@@ -1,5 +1,7 @@
 #include "platform/core/Runtime.h"
 
+#include <malloc.h>
+
 #include <mutex>
 
 #include "platform/core/FrameClock.h"
@@ -9,6 +11,10 @@
 
 namespace platform {
 namespace {
+
+/// Blocks this large (pictures, their decoding, sound) are mapped on their own and go back to the system when freed.
+/// Left to itself the allocator raises the bar after each such block and then keeps the freed memory.
+constexpr int kOwnMappingBytes = 1 << 20;
 
 using Work = std::vector<std::function<void()>>;
 
@@ -49,6 +55,7 @@ void OnLaterFrame(std::function<void()> work) {
 
 Runtime::Runtime(RuntimeOptions options) {
     Check(!gState, "There is a runtime already");
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     gState = std::make_unique<RuntimeState>(RuntimeState{std::move(options)});
     // Made first, so that they go last.
     Files::DataFolder();

@@ -41,7 +41,7 @@ void RenderTexture::Allocate() {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, blank.Pixels.data());
 }
 
-unsigned RenderTexture::Upload() {
+unsigned RenderTexture::Upload(bool /*inPerspective*/) {
     Allocate();
     return _gpu.Name();
 }

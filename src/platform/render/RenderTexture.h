@@ -10,7 +10,7 @@ public:
     RenderTexture(int width, int height, bool smoothEdges = true);
 
     Bitmap ReadPixels() override;
-    unsigned Upload() override;
+    unsigned Upload(bool inPerspective = false) override;
     /// Fills it with pixels of its own size.
     void Fill(Bitmap pixels);
     bool SmoothEdges() const { return _smoothEdges; }

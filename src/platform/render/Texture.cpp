@@ -1,6 +1,7 @@
 #include "platform/render/Texture.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 #include <stb_image.h>
 
 #include "platform/content/Assets.h"
@@ -13,6 +14,18 @@ namespace {
 
 /// Smaller levels than this would blend the neighbours in an atlas.
 constexpr int kLastClampedLevel = 2;
+
+/// The pictures that can be read again from their files, and the number of the current count of draws.
+struct FilePictures {
+    std::unordered_set<Texture*> All;
+    uint64_t Count = 1;
+};
+
+FilePictures& Pictures() {
+    // Never destroyed: a picture may outlive the runtime's systems.
+    static auto* pictures = new FilePictures;
+    return *pictures;
+}
 
 /// Rows as the device wants them: bottom first, and multiplied by alpha so that filtering leaves no dark fringes.
 Bitmap RowsForDevice(const Bitmap& source, int from, int to) {
@@ -81,7 +94,31 @@ AssetPtr<Texture> Texture::FromFile(const Path& file) {
     int channels = 0;
     if (!stbi_info(file.c_str(), &texture->_size.x, &texture->_size.y, &channels)) return nullptr;
     texture->_file = file;
+    Pictures().All.insert(texture.Get());
     return texture;
+}
+
+Texture::~Texture() {
+    if (!_file.empty()) Pictures().All.erase(this);
+}
+
+void Texture::CountDrawsFromNow() {
+    ++Pictures().Count;
+}
+
+size_t Texture::ReleaseUndrawn() {
+    FilePictures& pictures = Pictures();
+    size_t freed = 0;
+    for (Texture* texture : pictures.All) {
+        if (!texture->_gpu || texture->_drawnInCount == pictures.Count) continue;
+        texture->_gpu = {};
+        constexpr double kWithSmallerLevels = 1.0 + 1.0 / 4 + 1.0 / 16;
+        freed += static_cast<size_t>(texture->Width() * texture->Height() * 4 *
+                                     (texture->_hasSmallerLevels ? kWithSmallerLevels : 1));
+    }
+    // On a software device each was a block of the heap, which the allocator would otherwise keep for itself.
+    malloc_trim(0);
+    return freed;
 }
 
 Bitmap Texture::ReadPixels() {
@@ -94,11 +131,13 @@ Bitmap Texture::ReadPixels() {
 void Texture::SetPixels(Bitmap pixels) {
     _size = {pixels.Width, pixels.Height};
     _pixels = std::move(pixels);
+    if (!_file.empty()) Pictures().All.erase(this);
     _file.clear();
     _reallocate = true;
 }
 
 void Texture::Write(int x, int y, const Bitmap& part) {
+    if (_pixels.Empty() && _file.empty()) _pixels = Bitmap(_size.x, _size.y, part.Channels);
     const bool fits = x >= 0 && y >= 0 && x + part.Width <= _pixels.Width && y + part.Height <= _pixels.Height;
     if (!fits || part.Channels != _pixels.Channels) return Log::Error("A part does not fit into its texture");
     for (int row = 0; row < part.Height; ++row) {
@@ -113,37 +152,41 @@ Rect Texture::UvOf(int x, int y, int width, int height) const {
     return {x / size.x, 1 - (y + height) / size.y, width / size.x, height / size.y};
 }
 
-unsigned Texture::Upload() {
-    // Written pictures are whole again, smaller levels and all.
-    if (!_gpu || _reallocate || (_staleFrom != _staleTo && _pixels.Channels != 1)) {
+unsigned Texture::Upload(bool inPerspective) {
+    _inPerspective = _inPerspective || inPerspective;
+    // A written picture with smaller levels is made whole again, levels and all; so is one first seen in perspective.
+    const bool wantsLevels = _inPerspective && !_field;
+    if (!_gpu || _reallocate || (_staleFrom != _staleTo && _hasSmallerLevels) || wantsLevels != _hasSmallerLevels) {
         UploadAll();
     } else if (_staleFrom != _staleTo) {
         const Bitmap rows = RowsForDevice(_pixels, _staleFrom, _staleTo);
         glBindTexture(GL_TEXTURE_2D, _gpu.Name());
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _size.y - _staleTo, rows.Width, rows.Height, GL_RED, GL_UNSIGNED_BYTE,
-                        rows.Pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _size.y - _staleTo, rows.Width, rows.Height,
+                        rows.Channels == 1 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, rows.Pixels.data());
     }
     _reallocate = false;
     _staleFrom = _staleTo = 0;
+    _drawnInCount = Pictures().Count;
     return _gpu.Name();
 }
 
 void Texture::UploadAll() {
     Bitmap pixels = ReadPixels();
     pixels = pixels.Empty() ? Bitmap(1, 1) : RowsForDevice(pixels, 0, pixels.Height);
-    const bool field = pixels.Channels == 1;
+    const bool field = _field = pixels.Channels == 1;
 
     _gpu = GpuObject(GpuObject::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, _gpu.Name());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, Repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, Repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, field ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
-    if (field) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, pixels.Width, pixels.Height, 0, GL_RED, GL_UNSIGNED_BYTE,
-                     pixels.Pixels.data());
-    } else {
+    _hasSmallerLevels = _inPerspective && !field;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _hasSmallerLevels ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    if (_hasSmallerLevels) {
         UploadLevels(std::move(pixels), Repeats ? std::numeric_limits<int>::max() : kLastClampedLevel);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, field ? GL_R8 : GL_RGBA8, pixels.Width, pixels.Height, 0,
+                     field ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels.data());
     }
 }
 

@@ -14,6 +14,9 @@ public:
 
     Texture() = default;
     explicit Texture(Bitmap pixels) { SetPixels(std::move(pixels)); }
+    /// A clear picture, which takes no memory for its pixels until a part is written.
+    Texture(int width, int height) : _size(width, height) {}
+    ~Texture() override;
     /// From a PNG or JPEG file's bytes; empty, with a line in the log, if they are corrupt.
     static AssetPtr<Texture> Decode(std::string_view bytes);
     /// Reads only the file's size now, and its pixels when they are first needed.
@@ -31,8 +34,17 @@ public:
     /// The coordinates of a part that is counted in pixels from the top left.
     Rect UvOf(int x, int y, int width, int height) const;
 
-    /// For the renderer: its name on the device, brought up to date.
-    virtual unsigned Upload();
+    /// For the renderer: its name on the device, brought up to date. Counts as drawing it. A picture that is drawn in
+    /// perspective may be far away, and gets smaller levels from then on; one that is only drawn flat on the screen is
+    /// shown at about its own size and needs none.
+    virtual unsigned Upload(bool inPerspective = false);
+
+    /// Starts a count of the pictures drawn, for `ReleaseUndrawn`.
+    static void CountDrawsFromNow();
+    /// Frees the device's copy of each picture read from a file that has not been drawn since the count began, and
+    /// gives the freed memory back to the system. Such a picture is read from its file again when it is next drawn.
+    /// The number of bytes freed on the device, about.
+    static size_t ReleaseUndrawn();
 
 protected:
     glm::ivec2 _size{0, 0};
@@ -44,6 +56,10 @@ private:
     Bitmap _pixels;
     Path _file;
     bool _reallocate = true;
+    uint64_t _drawnInCount = 0;
+    bool _field = false;
+    bool _inPerspective = false;
+    bool _hasSmallerLevels = false;
     int _staleFrom = 0;
     int _staleTo = 0;
 

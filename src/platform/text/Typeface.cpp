@@ -42,7 +42,7 @@ struct Typeface::Handles {
     }
 };
 
-AssetPtr<Typeface> Typeface::Open(const Path& file) {
+std::shared_ptr<Typeface::Handles> Typeface::OpenHandles(const Path& file) {
     const auto handles = std::make_shared<Handles>();
     if (FT_Init_FreeType(&handles->Library) || FT_New_Face(handles->Library, file.c_str(), 0, &handles->Face) ||
         FT_Set_Pixel_Sizes(handles->Face, 0, kDrawnSize)) {
@@ -54,24 +54,39 @@ AssetPtr<Typeface> Typeface::Open(const Path& file) {
     hb_font_set_scale(handles->Shaper, kShapingScale, kShapingScale);
     hb_face_destroy(face);
     hb_blob_destroy(blob);
+    return handles;
+}
 
+AssetPtr<Typeface> Typeface::Open(const Path& file) {
+    if (!OpenHandles(file)) return nullptr;
     const AssetPtr<Typeface> typeface = MakeAsset<Typeface>();
-    typeface->_handles = handles;
+    typeface->_file = file;
     return typeface;
 }
 
+Typeface::Handles* Typeface::Opened() const {
+    if (_handles || _unreadable) return _handles.get();
+    _handles = OpenHandles(_file);
+    _unreadable = !_handles;
+    if (_unreadable) Log::Error("The font {} can no longer be read", _file.string());
+    return _handles.get();
+}
+
 bool Typeface::Has(char32_t character) const {
-    return FT_Get_Char_Index(_handles->Face, character) != 0;
+    const Handles* const handles = Opened();
+    return handles && FT_Get_Char_Index(handles->Face, character) != 0;
 }
 
 std::vector<Typeface::ShapedGlyph> Typeface::Shape(std::u32string_view text, size_t start, size_t count) const {
     // Joined letters are hard on children who are learning to read.
     constexpr hb_feature_t kNoLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
 
+    const Handles* const handles = Opened();
+    if (!handles) return {};
     hb_buffer_t* buffer = hb_buffer_create();
     hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), text.size(), start, count);
     hb_buffer_guess_segment_properties(buffer);
-    hb_shape(_handles->Shaper, buffer, &kNoLigatures, 1);
+    hb_shape(handles->Shaper, buffer, &kNoLigatures, 1);
 
     unsigned length = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &length);
@@ -92,8 +107,11 @@ const Typeface::GlyphPicture& Typeface::PictureOf(uint32_t glyph) {
 }
 
 Typeface::GlyphPicture Typeface::Draw(uint32_t glyph) {
-    if (FT_Load_Glyph(_handles->Face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) return {};
-    const FT_GlyphSlot slot = _handles->Face->glyph;
+    const Handles* const handles = Opened();
+    if (!handles) return {};
+    const FT_Face face = handles->Face;
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) return {};
+    const FT_GlyphSlot slot = face->glyph;
     const int width = slot->bitmap.width, height = slot->bitmap.rows;
     if (width == 0 || height == 0 || std::max(width, height) > kPageSize) return {};
 

@@ -27,7 +27,8 @@ public:
         Rect Uv;
     };
 
-    /// Empty if the file is no font.
+    /// Empty if the file is no font. The file is read only once the font is first used, since most fonts are there
+    /// for characters that few texts have.
     static AssetPtr<Typeface> Open(const Path& file);
 
     bool Has(char32_t character) const;
@@ -38,10 +39,15 @@ public:
 private:
     struct Handles;
 
+    static std::shared_ptr<Handles> OpenHandles(const Path& file);
+    /// Null, with a line in the log, if the file can no longer be read.
+    Handles* Opened() const;
     GlyphPicture Draw(uint32_t glyph);
     Rect Store(const Bitmap& field);
 
-    std::shared_ptr<Handles> _handles;
+    Path _file;
+    mutable std::shared_ptr<Handles> _handles;
+    mutable bool _unreadable = false;
     std::unordered_map<uint32_t, GlyphPicture> _pictures;
     std::vector<AssetPtr<Texture>> _pages;
     /// Where the next field goes on the last page, and the height of that row so far.

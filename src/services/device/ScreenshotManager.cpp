@@ -7,7 +7,7 @@
 #include "platform/render/RenderTexture.h"
 
 void ScreenshotManager::CreateTexture() {
-    _tex = MakeAsset<Texture>(Bitmap(Screen::Width(), Screen::Height()));
+    _tex = MakeAsset<Texture>(Screen::Width(), Screen::Height());
 }
 
 void ScreenshotManager::TakePhotoAndSaveToCameraRoll(Callback<> screenshotTaken, Callback<> failedToTakeScreenshot) {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <cmath>
+#include <numbers>
 
 #include "platform/Platform.h"
 #include "platform/device/Window.h"
@@ -14,6 +16,7 @@
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/VideoPlayer.h"
+#include "support/TemporaryFolder.h"
 
 namespace platform {
 namespace {
@@ -125,6 +128,9 @@ TEST_F(Render, ASpriteMaskCutsByItsAlpha) {
 
 TEST_F(Render, AShrunkPictureShowsTheMeanOfItsPixels) {
     // Three columns of red to one of blue, at a quarter of their size: each pixel of the window covers four columns.
+    // Only pictures seen in perspective have smaller levels, so the camera looks at the sheet as the world is seen.
+    _camera->Orthographic = false;
+    _camera->FieldOfView = 2 * std::atan(0.1f) * 180 / std::numbers::pi_v<float>;
     Bitmap stripes(4 * kSide, 4 * kSide);
     for (int y = 0; y < stripes.Height; ++y) {
         for (int x = 0; x < stripes.Width; ++x) {
@@ -138,6 +144,32 @@ TEST_F(Render, AShrunkPictureShowsTheMeanOfItsPixels) {
     EXPECT_NEAR(seen.r, 0.75f, 0.05f);
     EXPECT_NEAR(seen.g, 0, 0.05f);
     EXPECT_NEAR(seen.b, 0.25f, 0.05f);
+}
+
+// Leaving a screen frees the pictures that the next one does not draw; one that is wanted again is read again.
+TEST_F(Render, AnUndrawnPictureLeavesTheDeviceAndComesBackFromItsFile) {
+    const TemporaryFolder folder;
+    Bitmap red(8, 8);
+    for (int y = 0; y < red.Height; ++y) {
+        for (uint8_t* pixel = red.Row(y); pixel != red.Row(y + 1); pixel += 4) pixel[0] = pixel[3] = 255;
+    }
+    ASSERT_TRUE(Files::Write(folder / "red.png", red.EncodePng()));
+    const Ref<SpriteRenderer> sheet = AddSheet(Color::White(), 0);
+    sheet->Picture = Sprite::Of(Texture::FromFile(folder / "red.png"));
+    EXPECT_EQ(At(0.5f, 0.5f), kRed);
+
+    Texture::CountDrawsFromNow();
+    EXPECT_EQ(At(0.5f, 0.5f), kRed);
+    EXPECT_EQ(Texture::ReleaseUndrawn(), 0u);
+
+    Texture::CountDrawsFromNow();
+    sheet->GetNode().SetActive(false);
+    EXPECT_EQ(At(0.5f, 0.5f), Color::Black());
+    EXPECT_GT(Texture::ReleaseUndrawn(), 0u);
+    EXPECT_EQ(Texture::ReleaseUndrawn(), 0u);
+
+    sheet->GetNode().SetActive(true);
+    EXPECT_EQ(At(0.5f, 0.5f), kRed);
 }
 
 TEST_F(Render, MasksAndClipsNestAndEnd) {

@@ -1,10 +1,12 @@
 #include "platform/text/Text.h"
 
+#include "platform/content/Catalogue.h"
 #include "platform/text/FontAsset.h"
 #include "platform/text/TextLayout.h"
 #include "platform/text/Typeface.h"
 #include "platform/text/Unicode.h"
 #include "platform/ui/UiFixture.h"
+#include "support/TemporaryFolder.h"
 
 namespace platform {
 namespace {
@@ -67,6 +69,26 @@ TEST_F(TextSetting, AGlyphsFieldIsHighInsideItAndLowFarFromIt) {
     const auto at = [&](Vec2 uv) { return page.Row((1 - uv.y) * page.Height)[static_cast<int>(uv.x * page.Width)]; };
     EXPECT_GT(at(picture.Uv.Center()), 145);
     EXPECT_EQ(at(picture.Uv.Min() + picture.Uv.Size() * 0.03f), 0);
+}
+
+// A font is read only once it is used, so a file that went in between must not bring the game down.
+TEST_F(TextSetting, AFontWhoseFileIsGoneByItsFirstUseShapesNothingAndSaysSo) {
+    const TemporaryFolder folder;
+    const Path copy = folder / "font.ttf";
+    std::filesystem::copy_file(Catalogue::Get().Find("Comfortaa", TypeName<Typeface>()).front()->FullPath(), copy);
+    const AssetPtr<Typeface> font = Typeface::Open(copy);
+    ASSERT_TRUE(font);
+    std::filesystem::remove(copy);
+
+    std::vector<std::string> errors;
+    const LogListener listener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    EXPECT_FALSE(font->Has(U'a'));
+    EXPECT_TRUE(font->Shape(U"run", 0, 3).empty());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(copy.string()), std::string::npos);
+    EXPECT_FALSE(Typeface::Open(copy));
 }
 
 TEST(UnicodeText, CapitalsFollowTheLanguage) {

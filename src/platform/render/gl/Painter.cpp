@@ -36,6 +36,7 @@ void Painter::Clear(Color color) {
 
 void Painter::Paint(const Camera* camera, glm::ivec2 size, bool background) {
     _size = size;
+    _perspective = camera && !camera->Orthographic;
     _queue.Collect(camera);
     ReadWorld(camera);
     const bool sky = background && camera->Background == CameraBackground::Sky;
@@ -157,7 +158,7 @@ Program& Painter::Use(ProgramKind kind, bool inWorld) {
 }
 
 void Painter::BindTexture(Texture* texture) {
-    glBindTexture(GL_TEXTURE_2D, (texture ? texture : &_white)->Upload());
+    glBindTexture(GL_TEXTURE_2D, (texture ? texture : &_white)->Upload(_perspective));
 }
 
 void Painter::Count(int triangles) {

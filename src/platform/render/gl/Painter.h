@@ -49,6 +49,8 @@ private:
 
     RenderQueue _queue;
     glm::ivec2 _size;
+    /// Whether the camera sees in perspective, so that pictures may be far away and small.
+    bool _perspective = false;
     Vec4 _world;
     Vec4 _light;
     Color _fogColor;
