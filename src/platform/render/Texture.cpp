@@ -137,7 +137,11 @@ void Texture::SetPixels(Bitmap pixels) {
 }
 
 void Texture::Write(int x, int y, const Bitmap& part) {
-    if (_pixels.Empty() && _file.empty()) _pixels = Bitmap(_size.x, _size.y, part.Channels);
+    // A clear picture drawn before its first part stands on the device as a single pixel.
+    if (_pixels.Empty() && _file.empty()) {
+        _pixels = Bitmap(_size.x, _size.y, part.Channels);
+        _reallocate = true;
+    }
     const bool fits = x >= 0 && y >= 0 && x + part.Width <= _pixels.Width && y + part.Height <= _pixels.Height;
     if (!fits || part.Channels != _pixels.Channels) return Log::Error("A part does not fit into its texture");
     for (int row = 0; row < part.Height; ++row) {

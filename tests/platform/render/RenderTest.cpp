@@ -68,6 +68,24 @@ protected:
         return square;
     }
 
+    /// Three columns of red to one of blue, `height` rows of them across a picture four times the window's side.
+    static Bitmap Stripes(int height = 4 * kSide) {
+        Bitmap stripes(4 * kSide, height);
+        for (int y = 0; y < stripes.Height; ++y) {
+            for (int x = 0; x < stripes.Width; ++x) {
+                stripes.Row(y)[4 * x + (x % 4 == 3 ? 2 : 0)] = 255;
+                stripes.Row(y)[4 * x + 3] = 255;
+            }
+        }
+        return stripes;
+    }
+
+    /// Looks at the world as a run does, with the sheet just filling the window.
+    void SeeInPerspective() {
+        _camera->Orthographic = false;
+        _camera->FieldOfView = 2 * std::atan(0.1f) * 180 / std::numbers::pi_v<float>;
+    }
+
     /// The nearest pure colour at a point of the viewport.
     static Color At(const Bitmap& picture, float x, float y) {
         const Color color = picture.At(x * picture.Width, (1 - y) * picture.Height);
@@ -127,23 +145,38 @@ TEST_F(Render, ASpriteMaskCutsByItsAlpha) {
 }
 
 TEST_F(Render, AShrunkPictureShowsTheMeanOfItsPixels) {
-    // Three columns of red to one of blue, at a quarter of their size: each pixel of the window covers four columns.
-    // Only pictures seen in perspective have smaller levels, so the camera looks at the sheet as the world is seen.
-    _camera->Orthographic = false;
-    _camera->FieldOfView = 2 * std::atan(0.1f) * 180 / std::numbers::pi_v<float>;
-    Bitmap stripes(4 * kSide, 4 * kSide);
-    for (int y = 0; y < stripes.Height; ++y) {
-        for (int x = 0; x < stripes.Width; ++x) {
-            stripes.Row(y)[4 * x + (x % 4 == 3 ? 2 : 0)] = 255;
-            stripes.Row(y)[4 * x + 3] = 255;
-        }
-    }
+    // Stripes at a quarter of their size: each pixel of the window covers four columns. Only pictures seen in
+    // perspective have smaller levels.
+    SeeInPerspective();
     const Ref<SpriteRenderer> sheet = AddSheet(Color::White(), 0);
-    sheet->Picture = Sprite::Of(MakeAsset<Texture>(stripes));
+    sheet->Picture = Sprite::Of(MakeAsset<Texture>(Stripes()));
     const Color seen = Graphics::CaptureScreen().At(kSide / 2, kSide / 2);
     EXPECT_NEAR(seen.r, 0.75f, 0.05f);
     EXPECT_NEAR(seen.g, 0, 0.05f);
     EXPECT_NEAR(seen.b, 0.25f, 0.05f);
+}
+
+// A picture written in parts, as a page of letters is, shows each new part with and without smaller levels, and gains
+// the levels when it is first seen in perspective after being drawn flat.
+TEST_F(Render, AWrittenPictureShowsEachNewPartFlatAndInPerspective) {
+    const AssetPtr<Texture> picture = MakeAsset<Texture>(4 * kSide, 4 * kSide);
+    AddSheet(Color::White(), 0)->Picture = Sprite::Of(picture);
+    const auto seen = [](float y) { return Graphics::CaptureScreen().At(kSide / 2, (1 - y) * kSide); };
+    EXPECT_EQ(At(0.5f, 0.5f), Color::Black());
+    picture->Write(0, 0, Stripes(2 * kSide));
+    EXPECT_NE(At(0.5f, 0.75f), Color::Black());
+    EXPECT_EQ(At(0.5f, 0.25f), Color::Black());
+
+    SeeInPerspective();
+    EXPECT_NEAR(seen(0.75f).r, 0.75f, 0.05f);
+    EXPECT_NEAR(seen(0.75f).b, 0.25f, 0.05f);
+    Bitmap green(4 * kSide, 2 * kSide);
+    for (int y = 0; y < green.Height; ++y) {
+        for (uint8_t* pixel = green.Row(y); pixel != green.Row(y + 1); pixel += 4) pixel[1] = pixel[3] = 255;
+    }
+    picture->Write(0, 2 * kSide, green);
+    EXPECT_EQ(At(0.5f, 0.25f), kGreen);
+    EXPECT_NEAR(seen(0.75f).r, 0.75f, 0.05f);
 }
 
 // Leaving a screen frees the pictures that the next one does not draw; one that is wanted again is read again.
