@@ -10,8 +10,6 @@ namespace {
 
 constexpr std::string_view kCapture = "OggS";
 constexpr size_t kPageHeaderBytes = 27;
-/// A page holds at most 255 segments of 255 bytes.
-constexpr size_t kLongestPage = kPageHeaderBytes + 255 + 255 * 255;
 
 uint32_t ReadLittle(std::string_view bytes, size_t at, int size) {
     uint32_t value = 0;
@@ -64,12 +62,16 @@ std::optional<OggSummary> OggDecoder::Summarise(std::string_view bytes) {
     summary.Channels = static_cast<unsigned char>(bytes[packet + 11]);
     summary.Rate = static_cast<int>(ReadLittle(bytes, packet + 12, 4));
 
-    // The last whole page gives the position of the last sample.
-    const size_t earliest = bytes.size() > kLongestPage ? bytes.size() - kLongestPage : 0;
-    for (size_t at = bytes.size() - kPageHeaderBytes + 1; at-- > earliest;) {
-        if (bytes.compare(at, kCapture.size(), kCapture) != 0 || PageLength(bytes.substr(at)) == 0) continue;
+    // The last whole page of this stream on which a packet ends gives the position of the last sample. Pages of
+    // another stream, chained on or laid between, count their own samples; one on which no packet ends counts none
+    // and says so with a position of all ones.
+    const uint32_t stream = ReadLittle(bytes, 14, 4);
+    for (size_t at = bytes.size() - kPageHeaderBytes + 1; at-- > 0;) {
+        if (bytes.compare(at, kCapture.size(), kCapture) != 0 || ReadLittle(bytes, at + 14, 4) != stream) continue;
+        const uint32_t low = ReadLittle(bytes, at + 6, 4), high = ReadLittle(bytes, at + 10, 4);
+        if ((low & high) == 0xFFFFFFFFu || PageLength(bytes.substr(at)) == 0) continue;
         // As the decoder counts: a position past 32 bits is as long as it can tell.
-        summary.Frames = ReadLittle(bytes, at + 10, 4) == 0 ? ReadLittle(bytes, at + 6, 4) : 0xFFFFFFFEu;
+        summary.Frames = high == 0 ? low : 0xFFFFFFFEu;
         break;
     }
     const bool valid = (summary.Channels == 1 || summary.Channels == 2) && summary.Rate > 0 && summary.Frames > 0 &&

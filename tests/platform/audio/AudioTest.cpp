@@ -129,4 +129,32 @@ TEST_F(AudioTest, CorruptFilesGiveNoClip) {
     }
 }
 
+/// An empty Ogg page of a stream, at a position in samples, with its checksum.
+std::string EmptyPage(std::string_view serial, uint64_t position) {
+    std::string page("OggS\0\4", 6);
+    for (int i = 0; i < 8; ++i) page += static_cast<char>(position >> 8 * i);
+    page += serial;
+    page += std::string(9, '\0');
+    uint32_t crc = 0;
+    for (const char byte : page) {
+        crc ^= static_cast<uint32_t>(static_cast<unsigned char>(byte)) << 24;
+        for (int bit = 0; bit < 8; ++bit) crc = crc & 0x80000000u ? crc << 1 ^ 0x04C11DB7u : crc << 1;
+    }
+    for (int i = 0; i < 4; ++i) page[22 + i] = static_cast<char>(crc >> 8 * i);
+    return page;
+}
+
+TEST_F(AudioTest, AClipIsAsLongAsTheLastPageOfItsOwnStreamThatCountsSamples) {
+    const std::string tone = Tone();
+    const std::string serial = tone.substr(14, 4);
+    std::string other = serial;
+    other[0] ^= 1;
+    // A page that ends no packet, and a page of a stream chained on after it, which counts its own samples.
+    for (const std::string& end : {EmptyPage(serial, ~uint64_t{0}), EmptyPage(other, 44100 * 60)}) {
+        const AssetPtr<AudioClip> clip = AudioClip::FromOgg(tone + end);
+        ASSERT_TRUE(clip);
+        EXPECT_NEAR(clip->Length(), 0.5f, 0.01f);
+    }
+}
+
 }  // namespace
