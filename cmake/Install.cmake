@@ -20,15 +20,21 @@ install(DIRECTORY ${PROJECT_BINARY_DIR}/content/ DESTINATION share/dovorave/cont
 
 # The desktop entry names the program by its full path, since the prefix need not be on the PATH, and that path is known
 # only once `cmake --install` is given the prefix. The path is quoted only when it must be, as some launchers take the
-# first word of the command as it stands. The desktop learns that the entry opens dovorave:// links from the
-# applications folder's cache, which a staged install (DESTDIR) leaves to the package it is staged for.
+# first word of the command as it stands; inside the quotes a quote, backquote, dollar or backslash is escaped, and then
+# each backslash once more, as in any value of the entry. A percent sign is doubled, so that it is not taken for a field
+# of the launch. The desktop learns that the entry opens dovorave:// links from the applications folder's cache, which a
+# staged install (DESTDIR) leaves to the package it is staged for.
 install(CODE "set(desktop_template [[${PROJECT_SOURCE_DIR}/dist/dovorave.desktop.in]])
   set(desktop_entry [[${PROJECT_BINARY_DIR}/dovorave.desktop]])")
 install(CODE [[
   set(program "${CMAKE_INSTALL_PREFIX}/bin/dovorave")
   if(program MATCHES "[^A-Za-z0-9_./+-]")
-    set(program "\"${program}\"")
+    foreach(special "\\" "\"" "`" "$")
+      string(REPLACE "${special}" "\\${special}" program "${program}")
+    endforeach()
+    string(REPLACE "\\" "\\\\" program "\"${program}\"")
   endif()
+  string(REPLACE "%" "%%" program "${program}")
   configure_file("${desktop_template}" "${desktop_entry}" @ONLY)
   file(INSTALL "${desktop_entry}" DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications")
   find_program(UPDATE_DESKTOP_DATABASE update-desktop-database)

@@ -7,7 +7,8 @@ source "$(dirname "$0")/game-under-x.sh"
 cmake=$1
 build=$2
 
-# Installs into the prefix and expects the entry's command line; a path with a space must be quoted, a plain one not.
+# Installs into the prefix and expects the entry's command line: a plain path stands as it is; any other is quoted, with
+# its quotes escaped and its percent signs doubled.
 install_into() {
     local prefix=$1 applications=$1/share/applications
     "$cmake" --install "$build" --prefix "$prefix" >/dev/null
@@ -21,7 +22,7 @@ install_into() {
     [[ -s $prefix/share/icons/hicolor/256x256/apps/dovorave.png ]] || { echo "No icon was installed"; exit 1; }
 }
 install_into "$folder/prefix" "$folder/prefix/bin/dovorave"
-install_into "$folder/an install" "\"$folder/an install/bin/dovorave\""
+install_into "$folder/an \"install\" at 100%" '"'"$folder"'/an \\"install\\" at 100%%/bin/dovorave"'
 
 cd "$folder"
 start_game "$folder/prefix/bin/dovorave"
