@@ -86,8 +86,6 @@ void TrackManager::MarkSubLocationTile(PlacedSegment& placed, TrackLayers layer)
     } else {
         Log::Info("Is sublocation ending {} {}", EnumName(layer), EnumName(_currentTrackEvent));
         CurrentLocation()->ResetSubLocationToDefault();
-        // The track is hidden now, so its loading is not seen.
-        CurrentLocation()->PreloadTrack();
         placed.TrackEventEndedOnTile = SubLocation;
         _currentSegmentType[layer] = TrackSegmentType::Character;
     }
