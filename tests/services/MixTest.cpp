@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "app/startup/Services.h"
@@ -45,7 +46,10 @@ struct Loudness {
     }
 };
 
+/// The middle value; an empty list has none and fails the test rather than reading past its end.
 float Median(std::vector<float> values) {
+    EXPECT_FALSE(values.empty());
+    if (values.empty()) return -std::numeric_limits<float>::infinity();
     std::ranges::sort(values);
     return values[values.size() / 2];
 }
