@@ -43,9 +43,10 @@ protected:
         return lanes;
     }
 
-    /// As a developer would, in the run's scene.
-    static void PlaceOnTheEngine(const std::string& recording) {
-        for (AssetPtr<Template>& root : Assets::Load<SceneData>("GameView")->Roots) {
+    /// As a developer would, in the run's scene, which is held so that the edit outlives the scenes loaded before it.
+    void PlaceOnTheEngine(const std::string& recording) {
+        _runScene = Assets::Load<SceneData>("GameView");
+        for (AssetPtr<Template>& root : _runScene->Roots) {
             if (!root->Data().contains("GameEngine")) continue;
             Json data = root->Data();
             data["GameEngine"]["DebugRecordedInput"] = {{"Text", recording}};
@@ -58,6 +59,7 @@ protected:
         Play("until CharacterHubView");
     }
 
+    AssetPtr<SceneData> _runScene;
     std::vector<float> _replayed;
     LogListener _replays{[this](LogLevel, std::string_view line) {
         constexpr std::string_view kReplayed = "Run recorded input : ";

@@ -1,6 +1,7 @@
 #include "app/startup/Services.h"
 #include "app/view/BaseView.h"
 #include "app/view/ViewManager.h"
+#include "platform/content/Assets.h"
 #include "platform/render/Texture.h"
 #include "services/content/AddressablesService.h"
 
@@ -37,6 +38,8 @@ Routine ViewManager::LoadSceneLogged(std::string sceneName, SceneCallback sceneL
 
 void ViewManager::OnSceneLoaded(Ref<Scene> scene, SceneMode mode) {
     if (mode == SceneMode::Single) ForgetUnloadedScreens();
+    // Content that nothing holds any more is freed here; whatever asks for it later reads it again.
+    Assets::UnloadUnused();
     CompleteSceneLoad(scene->Name(), scene);
 }
 
