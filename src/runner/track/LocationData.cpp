@@ -20,14 +20,14 @@ constexpr int kNoSublocation = TrackSegmentData::kNoSublocation;
 using Pools = std::vector<TrackSegmentPool>;
 
 /// Loads every mesh that a field of `data`, or of its children, names.
-void PreloadMeshes(const Json& data) {
+void PreloadMeshes(const Json& data, PreloadedAssets& into) {
     if (data.is_string()) {
         if (Assets::Has(data.get_ref<const std::string&>(), TypeName<Mesh>()))
-            Assets::Load<Mesh>(data.get<std::string>());
+            into.push_back(Assets::Load<Mesh>(data.get<std::string>()));
         return;
     }
     if (data.is_structured()) {
-        for (const Json& each : data) PreloadMeshes(each);
+        for (const Json& each : data) PreloadMeshes(each, into);
     }
 }
 
@@ -48,9 +48,12 @@ bool Offers(const Pools& pools, TrackLayers layer, TrackSegmentType type, TrackP
 
 }  // namespace
 
-void PreloadTemplate(const AssetReference& reference) {
+void PreloadTemplate(const AssetReference& reference, PreloadedAssets& into) {
     if (!reference || !Assets::Has(reference.Key, TypeName<Template>())) return;
-    if (const auto original = Assets::Load<Template>(reference.Key)) PreloadMeshes(original->Data());
+    if (const auto original = Assets::Load<Template>(reference.Key)) {
+        PreloadMeshes(original->Data(), into);
+        into.push_back(original);
+    }
 }
 
 void TrackSegmentPools::Setup() {
@@ -79,7 +82,7 @@ void LocationData::SetupSublocation() {
     for (TrackSegmentSubLocationPool& subLocation : SubLocationsPool) subLocation.Setup();
 }
 
-void LocationData::PreloadTrack() const {
+void LocationData::PreloadTrack(PreloadedAssets& into) const {
     // A sub-location comes in the middle of the run, with no screen to load behind, so its tiles are loaded too.
     std::vector<const TrackSegmentPools*> places{&DefaultPool};
     for (const TrackSegmentSubLocationPool& each : SubLocationsPool) places.push_back(&each);
@@ -91,7 +94,7 @@ void LocationData::PreloadTrack() const {
     for (const Pools* pools : lists) {
         for (const TrackSegmentPool& pool : *pools) {
             if (pool.type != TrackSegmentType::Character) continue;
-            for (const TrackSegmentData& segment : pool.Segments) PreloadTemplate(segment.TrackSegment);
+            for (const TrackSegmentData& segment : pool.Segments) PreloadTemplate(segment.TrackSegment, into);
         }
     }
 }

@@ -8,8 +8,12 @@ namespace platform {
 class Sequence;
 }
 
-/// Loads a template and the meshes it names, so that its first copy does not stall a frame. Nothing for an unknown key.
-void PreloadTemplate(const AssetReference& reference);
+/// What a run has loaded ahead; held, so that a screen loaded over the run does not let it go again.
+using PreloadedAssets = std::vector<platform::AnyAssetPtr>;
+
+/// Loads a template and the meshes it names into `into`, so that its first copy does not stall a frame. Nothing for an
+/// unknown key.
+void PreloadTemplate(const AssetReference& reference, PreloadedAssets& into);
 
 /// The music and the pools that a location and its sub-locations both have.
 struct TrackSegmentPools {
@@ -76,7 +80,7 @@ public:
     void SetupSublocation();
     /// Loads the templates of the on-foot track, its sub-locations too, and the meshes they name, so that no tile
     /// stalls a frame when it is first placed.
-    void PreloadTrack() const;
+    void PreloadTrack(PreloadedAssets& into) const;
     bool HasSubLocations() const { return !_subLocationsPool.empty(); }
     void ChangeSubLocation();
     bool IsDefaultSubLocation() const { return !_useSubLocation; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Asset.h"
 #include "platform/tween/Tween.h"
 #include "runner/actors/RunningCharacterInput.h"
 #include "runner/track/LocationType.h"
@@ -123,6 +124,8 @@ public:
 
 private:
     static constexpr const char* kRandomStream = "TrackManager";
+    /// The tiles of the current location and the pickup, held for the run.
+    std::vector<platform::AnyAssetPtr> _preloaded;
     static constexpr float kNoLimit = -1;
     /// How far past a landing the ground is cleared as well.
     static constexpr float kLandingStretch = 15;

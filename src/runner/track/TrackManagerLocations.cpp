@@ -7,6 +7,7 @@
 #include "runner/engine/GameEngine.h"
 #include "runner/track/LocationData.h"
 #include "runner/track/PlacedSegment.h"
+#include "runner/track/TrackCollection.h"
 #include "services/content/AddressablesService.h"
 
 using enum TrackManager::TrackEventType;
@@ -39,8 +40,10 @@ void TrackManager::ChangeLocation(Callback<> trackLoadedCallback) {
     _currentLocationIndex = (_currentLocationIndex + 1) % _availableLocations.size();
     Services::InventoryService()->Inventory().ViewedAsset(*CurrentLocation());
     CurrentLocation()->ResetSubLocationToDefault();
-    // The track is hidden now, so its loading is not seen.
-    CurrentLocation()->PreloadTrack();
+    // The track is hidden now, so its loading is not seen; the last location's tiles are let go.
+    _preloaded.clear();
+    CurrentLocation()->PreloadTrack(_preloaded);
+    PreloadTemplate(TrackCollection->Powerup, _preloaded);
 
     _forcedTrackSegmentData.reset();
     _distanceForPowerup = 0;

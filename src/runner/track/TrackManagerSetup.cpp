@@ -44,8 +44,8 @@ bool TrackManager::Setup(Ref<GameEngine> engine, bool isTutorial, int tutorialSt
     if (DebugTrackSegmentLabel && !Device::IsDebugBuild()) DebugTrackSegmentLabel->GetNode().Destroy();
 
     ChooseFirstLocation(isDebug);
-    CurrentLocation()->PreloadTrack();
-    PreloadTemplate(TrackCollection->Powerup);
+    CurrentLocation()->PreloadTrack(_preloaded);
+    PreloadTemplate(TrackCollection->Powerup, _preloaded);
     RunTask(LoadLocationDecoration());
     ChangeSkyboxTint(CurrentLocation()->GetSkyboxTint(), false);
     ChangeObjectTint(CurrentLocation()->GetObjectTint(), false);
