@@ -23,14 +23,16 @@ play() {
     echo "monkey $seconds"
 } | play "The game broke under the monkey"
 
-# Whatever step of the tutorial the toddler reached, the player here has finished it.
-play "No run could be started after the monkey" <<'EOF'
+# Whatever step of the tutorial the toddler reached, the player here has finished it; the game is started again for
+# the hub to take that in (a hub past the tutorial answers the back key with its settings, not the title).
+play "The hub could not be reached after the monkey" <<'EOF'
 until TitleView
 wait 3
 tap PlayButton
 until CharacterHubView
 command SetTutorialStep 999
-back
+EOF
+play "No run could be started after the monkey" <<'EOF'
 until TitleView
 wait 3
 tap PlayButton
