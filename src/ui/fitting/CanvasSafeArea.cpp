@@ -28,10 +28,8 @@ void CanvasSafeArea::ApplySafeArea() {
 // A window is resized rather than turned, so a change of size that swaps its long side is also a turn.
 void CanvasSafeArea::Update() {
     if (helpers.front().Get() != this) return;
-    if (Screen::Size() != lastResolution) {
-        if (isLandscape() != (lastResolution.x > lastResolution.y)) OrientationChanged();
-        ResolutionChanged();
-    }
+    if (isLandscape() != (lastResolution.x > lastResolution.y)) OrientationChanged();
+    ResolutionChanged();
     SafeAreaChanged();
 }
 
