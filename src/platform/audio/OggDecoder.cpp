@@ -69,14 +69,12 @@ std::optional<OggSummary> OggDecoder::Summarise(std::string_view bytes) {
     for (size_t at = bytes.size() - kPageHeaderBytes + 1; at-- > 0;) {
         if (bytes.compare(at, kCapture.size(), kCapture) != 0 || ReadLittle(bytes, at + 14, 4) != stream) continue;
         const uint32_t low = ReadLittle(bytes, at + 6, 4), high = ReadLittle(bytes, at + 10, 4);
-        if ((low & high) == 0xFFFFFFFFu || PageLength(bytes.substr(at)) == 0) continue;
+        if ((low & high) == OggSummary::kUnknownFrames || PageLength(bytes.substr(at)) == 0) continue;
         // As the decoder counts: a position past 32 bits is as long as it can tell.
         summary.Frames = high == 0 ? low : 0xFFFFFFFEu;
         break;
     }
-    const bool valid = (summary.Channels == 1 || summary.Channels == 2) && summary.Rate > 0 && summary.Frames > 0 &&
-                       summary.Frames != 0xFFFFFFFFu;
-    return valid ? std::optional(summary) : std::nullopt;
+    return summary.Playable() ? std::optional(summary) : std::nullopt;
 }
 
 OggDecoder::OggDecoder(std::string_view bytes)
@@ -84,9 +82,7 @@ OggDecoder::OggDecoder(std::string_view bytes)
                                    nullptr, nullptr)) {
     if (!_file) return;
     const stb_vorbis_info info = stb_vorbis_get_info(_file);
-    _channels = info.channels;
-    _rate = static_cast<int>(info.sample_rate);
-    _frames = stb_vorbis_stream_length_in_samples(_file);
+    _shape = {info.channels, static_cast<int>(info.sample_rate), stb_vorbis_stream_length_in_samples(_file)};
 }
 
 OggDecoder::~OggDecoder() {
@@ -94,16 +90,16 @@ OggDecoder::~OggDecoder() {
 }
 
 void OggDecoder::Seek(double seconds) {
-    if (seconds > 0) stb_vorbis_seek(_file, std::min(static_cast<unsigned>(seconds * _rate), _frames - 1));
+    if (seconds > 0) stb_vorbis_seek(_file, std::min(static_cast<unsigned>(seconds * _shape.Rate), _shape.Frames - 1));
 }
 
 size_t OggDecoder::Read(std::span<int16_t> samples, bool loop) {
     size_t written = 0;
     bool justRewound = false;
     while (written < samples.size()) {
-        const int frames = stb_vorbis_get_samples_short_interleaved(_file, _channels, samples.data() + written,
+        const int frames = stb_vorbis_get_samples_short_interleaved(_file, _shape.Channels, samples.data() + written,
                                                                     static_cast<int>(samples.size() - written));
-        written += static_cast<size_t>(frames) * _channels;
+        written += static_cast<size_t>(frames) * _shape.Channels;
         // A damaged file may give nothing even from its start.
         if (frames == 0 && (!loop || justRewound)) break;
         justRewound = frames == 0;

@@ -15,7 +15,14 @@ struct OggSummary {
     int Rate = 0;
     unsigned Frames = 0;
 
+    /// Mono or stereo, with a rate, and a length that is known and not zero.
+    bool Playable() const {
+        return (Channels == 1 || Channels == 2) && Rate > 0 && Frames > 0 && Frames != kUnknownFrames;
+    }
     double Seconds() const { return static_cast<double>(Frames) / Rate; }
+
+    /// A position of all ones, which counts no samples.
+    static constexpr unsigned kUnknownFrames = 0xFFFFFFFFu;
 };
 
 /// Reads samples out of an Ogg Vorbis file in memory, which must outlive it.
@@ -30,10 +37,10 @@ public:
     OggDecoder(const OggDecoder&) = delete;
 
     /// The rest may be used only if this holds.
-    bool Valid() const { return _file && (_channels == 1 || _channels == 2) && _rate > 0 && _frames > 0; }
-    int Channels() const { return _channels; }
-    int Rate() const { return _rate; }
-    double Seconds() const { return static_cast<double>(_frames) / _rate; }
+    bool Valid() const { return _file && _shape.Playable(); }
+    int Channels() const { return _shape.Channels; }
+    int Rate() const { return _shape.Rate; }
+    double Seconds() const { return _shape.Seconds(); }
 
     void Seek(double seconds);
     /// Fills `samples`, interleaved, and returns how many it wrote: fewer only at the end of a sound that does not
@@ -42,9 +49,7 @@ public:
 
 private:
     stb_vorbis* _file;
-    int _channels = 0;
-    int _rate = 0;
-    unsigned _frames = 0;
+    OggSummary _shape;
 };
 
 }  // namespace platform

@@ -132,13 +132,13 @@ std::vector<AnyAssetPtr> Assets::LoadAll(std::string_view key, std::string_view 
 }
 
 size_t Assets::UnloadUnused() {
-    size_t unloaded = 0;
+    size_t unloaded = 0, forgotten = 0;
     // Forgetting one record may leave another that only it held; an entry still loading has no asset yet.
-    for (size_t before = SIZE_MAX; before != unloaded;) {
-        before = unloaded;
-        unloaded +=
+    do {
+        forgotten =
             std::erase_if(Cache(), [](const auto& entry) { return entry.second && entry.second.UseCount() == 1; });
-    }
+        unloaded += forgotten;
+    } while (forgotten > 0);
     return unloaded;
 }
 

@@ -26,9 +26,7 @@ float RandomStream::Value() {
 }
 
 int RandomStream::Range(int min, int max) {
-    if (max <= min) return min;
-    const uint64_t count = static_cast<int64_t>(max) - min;
-    return static_cast<int>(min + static_cast<int64_t>(Next() % count));
+    return max <= min ? min : RangeInclusive(min, max - 1);
 }
 
 int RandomStream::RangeInclusive(int min, int max) {
