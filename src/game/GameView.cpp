@@ -128,8 +128,9 @@ void GameView::HandleMissionComplete(std::shared_ptr<Mission> mission) {
     _timer->CompleteTimer();
     MissionCompleteOverlayVO vo;
     vo.Objectives = mission->Objectives();
-    // A copy: the sub-objective is shown as a row, but it is no objective of the mission's own.
-    if (const std::shared_ptr<Objective> timed = mission->TimedObjective(); timed && timed->SubObjective())
+    // A copy: the sub-objective is shown as a row, but it is no objective of the mission's own. The overlay leaves out
+    // a row that has nothing in it.
+    if (const std::shared_ptr<Objective> timed = mission->TimedObjective())
         vo.Objectives.push_back(timed->SubObjective());
     Services::TutorialService()->CompletedTutorialStep<GameView>();
     Log::Info("mission complete!");

@@ -83,20 +83,21 @@ void LocationData::SetupSublocation() {
 }
 
 void LocationData::PreloadTrack(PreloadedAssets& into) const {
-    // A sub-location comes in the middle of the run, with no screen to load behind, so its tiles are loaded too.
-    std::vector<const TrackSegmentPools*> places{&DefaultPool};
-    for (const TrackSegmentSubLocationPool& each : SubLocationsPool) places.push_back(&each);
-    std::vector<const Pools*> lists{&DefaultPool.SpecialSegments};
-    for (const TrackSegmentPools* place : places) {
-        lists.insert(lists.end(),
-                     {&place->BlankSegments, &place->EasySegments, &place->MediumSegments, &place->HardSegments});
-    }
-    for (const Pools* pools : lists) {
-        for (const TrackSegmentPool& pool : *pools) {
+    const auto preload = [&into](const Pools& pools) {
+        for (const TrackSegmentPool& pool : pools) {
             if (pool.type != TrackSegmentType::Character) continue;
             for (const TrackSegmentData& segment : pool.Segments) PreloadTemplate(segment.TrackSegment, into);
         }
-    }
+    };
+    const auto preloadPlace = [&preload](const TrackSegmentPools& place) {
+        for (const Pools* pools :
+             {&place.BlankSegments, &place.EasySegments, &place.MediumSegments, &place.HardSegments})
+            preload(*pools);
+    };
+    preload(DefaultPool.SpecialSegments);
+    preloadPlace(DefaultPool);
+    // A sub-location comes in the middle of the run, with no screen to load behind, so its tiles are loaded too.
+    for (const TrackSegmentSubLocationPool& each : SubLocationsPool) preloadPlace(each);
 }
 
 void LocationData::ShuffleSubLocations() {

@@ -201,6 +201,8 @@ private:
     // TrackManagerLocations.cpp
     void PlaceLocationTrackSegment();
     Routine LoadLocationDecoration();
+    /// Lets the last location's tiles go and loads the current one's, with the pickup.
+    void PreloadLocationTrack();
     void ChangeTrackSublocation(TrackLayers layer);
     void MarkSubLocationTile(PlacedSegment& placed, TrackLayers layer);
     void CheckForSubLocationEnd(const PlacedSegment& placed);

@@ -40,10 +40,8 @@ void TrackManager::ChangeLocation(Callback<> trackLoadedCallback) {
     _currentLocationIndex = (_currentLocationIndex + 1) % _availableLocations.size();
     Services::InventoryService()->Inventory().ViewedAsset(*CurrentLocation());
     CurrentLocation()->ResetSubLocationToDefault();
-    // The track is hidden now, so its loading is not seen; the last location's tiles are let go.
-    _preloaded.clear();
-    CurrentLocation()->PreloadTrack(_preloaded);
-    PreloadTemplate(TrackCollection->Powerup, _preloaded);
+    // The track is hidden now, so its loading is not seen.
+    PreloadLocationTrack();
 
     _forcedTrackSegmentData.reset();
     _distanceForPowerup = 0;
@@ -53,6 +51,12 @@ void TrackManager::ChangeLocation(Callback<> trackLoadedCallback) {
     ClearFutureLocationAndVehiclePickups(nullptr);
     RunTask(LoadLocationDecoration());
     RefreshTrackSegments(TrackLayers::Ground, true, kBlankTilesAfterPortal, std::move(trackLoadedCallback));
+}
+
+void TrackManager::PreloadLocationTrack() {
+    _preloaded.clear();
+    CurrentLocation()->PreloadTrack(_preloaded);
+    PreloadTemplate(TrackCollection->Powerup, _preloaded);
 }
 
 Routine TrackManager::LoadLocationDecoration() {

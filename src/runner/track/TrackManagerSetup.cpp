@@ -44,8 +44,7 @@ bool TrackManager::Setup(Ref<GameEngine> engine, bool isTutorial, int tutorialSt
     if (DebugTrackSegmentLabel && !Device::IsDebugBuild()) DebugTrackSegmentLabel->GetNode().Destroy();
 
     ChooseFirstLocation(isDebug);
-    CurrentLocation()->PreloadTrack(_preloaded);
-    PreloadTemplate(TrackCollection->Powerup, _preloaded);
+    PreloadLocationTrack();
     RunTask(LoadLocationDecoration());
     ChangeSkyboxTint(CurrentLocation()->GetSkyboxTint(), false);
     ChangeObjectTint(CurrentLocation()->GetObjectTint(), false);
