@@ -8,6 +8,7 @@ set -euo pipefail
 playtest=$1
 missions=${2:-3}
 seed=${3:-1}
+scripts=$(dirname "$0")
 
 # A mission with a second objective shows one more row of four objects in the hub.
 object_band=8
@@ -16,21 +17,13 @@ heap_band_mb=8
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 
-"$playtest" --data "$folder/data" --seed "$seed" --no-render - >"$folder/runs" <<EOF || {
-until TitleView
-wait 3
-tap PlayButton
-until ProfileSelectView
-tap ProfileIcon5
-until CharacterHubView
-command SetTutorialStep 99
-back
-until TitleView
-wait 3
-tap PlayButton
-until CharacterHubView
-campaign $missions
-EOF
+{
+    cat "$scripts/new-profile.playtest"
+    echo "command SetTutorialStep 99"
+    echo "back"
+    cat "$scripts/hub.playtest"
+    echo "campaign $missions"
+} | "$playtest" --data "$folder/data" --seed "$seed" --no-render - >"$folder/runs" || {
     cat "$folder/runs"
     echo "The campaign broke off (seed $seed)"
     exit 1

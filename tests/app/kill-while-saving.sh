@@ -32,12 +32,7 @@ EOF
 } >"$folder/setup.playtest"
 
 # Back to the hub without choosing a profile.
-cat >"$folder/start.playtest" <<'EOF'
-until TitleView
-wait 3
-tap PlayButton
-until CharacterHubView
-EOF
+cp "$(dirname "$0")/hub.playtest" "$folder/start.playtest"
 
 # Each press of a sound switch saves the whole store.
 cp "$folder/start.playtest" "$folder/save.playtest"

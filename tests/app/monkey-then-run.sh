@@ -6,7 +6,7 @@ set -euo pipefail
 playtest=$1
 seconds=${2:-60}
 seed=${3:-1}
-newProfile=$(dirname "$0")/new-profile.playtest
+scripts=$(dirname "$0")
 
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
@@ -19,28 +19,24 @@ play() {
 }
 
 {
-    cat "$newProfile"
+    cat "$scripts/new-profile.playtest"
     echo "monkey $seconds"
 } | play "The game broke under the monkey"
 
 # Whatever step of the tutorial the toddler reached, the player here has finished it; the game is started again for
 # the hub to take that in (a hub past the tutorial answers the back key with its settings, not the title).
-play "The hub could not be reached after the monkey" <<'EOF'
-until TitleView
-wait 3
-tap PlayButton
-until CharacterHubView
-command SetTutorialStep 999
-EOF
-play "No run could be started after the monkey" <<'EOF'
-until TitleView
-wait 3
-tap PlayButton
-until CharacterHubView
+{
+    cat "$scripts/hub.playtest"
+    echo "command SetTutorialStep 999"
+} | play "The hub could not be reached after the monkey"
+{
+    cat "$scripts/hub.playtest"
+    cat <<'EOF'
 wait 2
 tap StartRunButton
 until GameView
 wait 5
 expect PauseButton
 EOF
+} | play "No run could be started after the monkey"
 echo "The game took $seconds seconds of the monkey and started a run afterwards"
