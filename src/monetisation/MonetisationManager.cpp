@@ -128,11 +128,7 @@ void MonetisationManager::LoadLocallyStoredConfig() {
         // Only a config that cannot be read is kept as it is on disk.
         if (!Files::Exists(LocalCofigPath())) SaveConfig();
     }
-    AssignGUIDs();
-    SaveSettings();
-    _currentState = State::Ready;
-    PreloadAdIDs();
-    SetupLocalisation();
+    ConfigFileUpdated();
     DownloadPopupImages(Callback<>{});
 }
 

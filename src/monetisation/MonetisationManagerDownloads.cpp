@@ -221,7 +221,6 @@ void MonetisationManager::TakeConfig(const HttpResponse& answer, const Completio
     SaveConfig();
     ConfigFileUpdated();
     DownloadPopupImages(done);
-    StopTimeout();
 }
 
 void MonetisationManager::DownloadPopupImages(Callback<> completedUpdatingFiles) {

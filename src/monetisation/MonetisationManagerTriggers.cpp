@@ -22,6 +22,13 @@ double SecondsSince(const std::string& stored) {
     return then ? std::chrono::duration<double>(Calendar::Now() - *then).count() : 0;
 }
 
+/// The override kept for that kind of trigger and sub-event, or the end.
+auto FindOverride(std::vector<MonetisationOverride>& overrides, MonetisationType kind, const std::string& subEventID) {
+    return std::ranges::find_if(overrides, [&](const MonetisationOverride& entry) {
+        return entry.eventType == kind && entry.param == subEventID;
+    });
+}
+
 std::string_view StateName(MonetisationManager::State state) {
     constexpr std::array kNames{"None", "DownloadingConfig", "Ready", "DisplayingItem"};
     return kNames.at(static_cast<size_t>(state));
@@ -93,10 +100,8 @@ void MonetisationManager::BeginRunningTriggersAfterCheckingForUpdates() {
 void MonetisationManager::RunTrigger(MonetisationTrigger trigger, bool lastTriggerSuccessValue) {
     DebugLog("[MM] Running trigger {}", trigger.GUID());
     const MonetisationType kind = KindOf(trigger);
-    const bool overridden = std::ranges::any_of(_settings->EventOverrides, [&](const MonetisationOverride& entry) {
-        return entry.eventType == kind && entry.param == trigger.SubEventID;
-    });
-    if (overridden) return TriggerCompleted(lastTriggerSuccessValue);
+    if (FindOverride(_settings->EventOverrides, kind, trigger.SubEventID) != _settings->EventOverrides.end())
+        return TriggerCompleted(lastTriggerSuccessValue);
     DebugLog("[MM] IncrementFrequency");
     if (!IncrementFrequency(trigger)) return TriggerCompleted(lastTriggerSuccessValue);
     DebugLog("[MM] CheckTimeLimitFrequency");
@@ -176,10 +181,8 @@ bool MonetisationManager::IncrementTimeFrequency(MonetisationTrigger& trigger) {
 
 void MonetisationManager::SetEventOverride(MonetisationTrigger& trigger) {
     const MonetisationType kind = KindOf(trigger);
-    const bool exists = std::ranges::any_of(_settings->EventOverrides, [&](const MonetisationOverride& entry) {
-        return entry.eventType == kind && entry.param == trigger.SubEventID;
-    });
-    if (!exists) _settings->EventOverrides.push_back({kind, trigger.SubEventID});
+    if (FindOverride(_settings->EventOverrides, kind, trigger.SubEventID) == _settings->EventOverrides.end())
+        _settings->EventOverrides.push_back({kind, trigger.SubEventID});
 }
 
 void MonetisationManager::SetEventOverride(MonetisationType type, const std::string& subEventID) {
@@ -192,9 +195,7 @@ void MonetisationManager::SetEventOverride(MonetisationType type, const std::str
 
 void MonetisationManager::ClearEventOverride(MonetisationTrigger& trigger) {
     const MonetisationType kind = KindOf(trigger);
-    const auto entry = std::ranges::find_if(_settings->EventOverrides, [&](const MonetisationOverride& each) {
-        return each.param == trigger.SubEventID && each.eventType == kind;
-    });
+    const auto entry = FindOverride(_settings->EventOverrides, kind, trigger.SubEventID);
     if (entry != _settings->EventOverrides.end()) _settings->EventOverrides.erase(entry);
 }
 
