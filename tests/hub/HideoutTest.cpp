@@ -50,7 +50,7 @@ protected:
         }
         Play("until CharacterHubView\nwait 2");
         if (Services::View()->ArePopupsShowing()) Play("tap CloseButton\nwait 1");
-        Play("tap 0.7 0.55\nuntil HideoutView\nwait 2");
+        Play("tap Doorway\nuntil HideoutView\nwait 2");
     }
 
     static HideoutView& View() { return static_cast<HideoutView&>(*Services::View()->CurrentView()); }
@@ -255,7 +255,7 @@ TEST_F(Hideout, QuittingAtAnyStepLeavesATutorialThatCanBeFinished) {
     };
     // The door, the floor tab, a toy into the room, back to the hub, and a swipe there.
     const std::map<int, std::function<void()>> moves{
-        {5, [&] { Play("wait 2\ntap 0.7 0.55\nuntil HideoutView\nwait 2"); }},
+        {5, [&] { Play("wait 2\ntap Doorway\nuntil HideoutView\nwait 2"); }},
         {6, [&] { Play("tap FloorItemsUnselected\nwait 2"); }},
         {7, [&] { DragOut(Available(), 0.55f); }},
         {8, [&] { Play("wait 2\ntap BackButton\nuntil CharacterHubView"); }},
