@@ -9,6 +9,7 @@
 #include "localisation/Strings.h"
 #include "platform/text/Text.h"
 #include "platform/text/TextLayout.h"
+#include "platform/text/Unicode.h"
 #include "platform/ui/Canvas.h"
 #include "progression/stats/ProfileStatsService.h"
 #include "services/save/GameData.h"
@@ -78,17 +79,52 @@ constexpr Stop kTour[] = {
      "until ProfileSelectView\nwait 1\ntap Profile1DeleteButton\nuntil AreYouSureDeleteProfilePopup\nwait 1"},
 };
 
-/// Where the visible texts on a canvas run past their boxes, or break inside a word.
-std::vector<std::string> Overflows(std::string_view screen) {
-    std::vector<std::string> found;
+/// Shrunk below this share of the size that its siblings keep, a text looks like a mistake beside them.
+constexpr float kFarBelowItsSiblings = 0.7f;
+
+std::vector<Ref<Text>> VisibleCopy() {
+    std::vector<Ref<Text>> texts;
     for (const Ref<Text>& text : Scenes::FindAll<Text>()) {
         if (!text->GetNode().ActiveInHierarchy() || !text->Visible() || !text->GetNode().GetInParent<Canvas>())
             continue;
-        if (text->PlainText().empty() || text->GetLayout().Fits) continue;
-        const Rect box = text->GetRectTransform().GetRect();
-        found.push_back(fmt::format("{}: {} \"{}\" is {:.0f}x{:.0f} in {:.0f}x{:.0f}", screen,
-                                    text->GetNode().FullPath(), text->PlainText(), text->GetLayout().Size.x,
-                                    text->GetLayout().Size.y, box.width, box.height));
+        if (!text->PlainText().empty()) texts.push_back(text);
+    }
+    return texts;
+}
+
+/// The largest size at which the other texts of the screen that were authored alike with this one, at its size, are
+/// set; 0 when it has no such siblings.
+float SiblingsSize(const std::vector<Ref<Text>>& texts, const Ref<Text>& text) {
+    float largest = 0;
+    for (const Ref<Text>& other : texts) {
+        if (other != text && other->FontSize == text->FontSize)
+            largest = std::max(largest, other->GetLayout().FontSize);
+    }
+    return largest;
+}
+
+/// Where the visible texts on a canvas run past their boxes, break a line inside a word of the language, or shrink far
+/// below their siblings.
+std::vector<std::string> Faults(std::string_view screen, const std::string& language) {
+    const std::vector<Ref<Text>> texts = VisibleCopy();
+    std::vector<std::string> found;
+    for (const Ref<Text>& text : texts) {
+        const TextLayout& layout = text->GetLayout();
+        const std::string plain = text->PlainText();
+        const std::string where = fmt::format("{}: {} \"{}\"", screen, text->GetNode().FullPath(), plain);
+        if (!layout.Fits) {
+            const Rect box = text->GetRectTransform().GetRect();
+            found.push_back(fmt::format("{} is {:.0f}x{:.0f} in {:.0f}x{:.0f}", where, layout.Size.x, layout.Size.y,
+                                        box.width, box.height));
+        }
+        for (const size_t at : layout.WrappedAt) {
+            if (Unicode::SplitsAWord(plain, at, language))
+                found.push_back(fmt::format("{} breaks a word before character {}", where, at));
+        }
+        const float siblings = SiblingsSize(texts, text);
+        if (layout.FontSize < kFarBelowItsSiblings * siblings)
+            found.push_back(
+                fmt::format("{} shrinks to {:.1f} beside siblings at {:.1f}", where, layout.FontSize, siblings));
     }
     return found;
 }
@@ -104,12 +140,12 @@ protected:
     }
 };
 
-TEST_F(CopyFit, EveryLanguageFitsTheBoxesOfItsScreens) {
+TEST_F(CopyFit, EveryLanguageFitsItsScreensInWholeWordsAndEvenSizes) {
     Restart();
     const std::vector<std::string> languages = Services::CMS()->GetAllSupportedLanguages();
     ASSERT_EQ(languages.size(), 14u);
 
-    std::vector<std::string> overflows;
+    std::vector<std::string> faults;
     for (const std::string& language : languages) {
         StartAfresh(language);
         for (const auto& [screen, steps, show, arrival] : kTour) {
@@ -121,10 +157,10 @@ TEST_F(CopyFit, EveryLanguageFitsTheBoxesOfItsScreens) {
                 ADD_FAILURE() << language << ", on the way to the " << screen << ": " << failure.what();
                 break;
             }
-            for (std::string& overflow : Overflows(screen)) overflows.push_back(language + " " + overflow);
+            for (std::string& fault : Faults(screen, language)) faults.push_back(language + " " + fault);
         }
     }
-    EXPECT_TRUE(overflows.empty()) << fmt::format("{}", fmt::join(overflows, "\n"));
+    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
 }  // namespace

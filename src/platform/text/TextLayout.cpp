@@ -62,7 +62,8 @@ ShapedText::ShapedText(std::string_view text, const FontAsset& font, const FontA
         for (const Typeface::ShapedGlyph& glyph : runFont->Face->Shape(characters, begin, end - begin)) {
             const char32_t character = characters[glyph.Character];
             const float advance = glyph.Advance > 0 && character >= U' ' ? glyph.Advance + runFont->Weight : 0;
-            _glyphs.push_back({runFont, glyph.Id, character, advance, glyph.Offset, starts[glyph.Character]});
+            _glyphs.push_back(
+                {runFont, glyph.Id, character, glyph.Character, advance, glyph.Offset, starts[glyph.Character]});
         }
     }
 }
@@ -79,10 +80,12 @@ TextLayout ShapedText::Set(const TextBox& box) const {
         block = Break(box, size);
     }
 
-    TextLayout layout{{}, size, static_cast<int>(block.Lines.size()), block.Size * size, fits()};
+    TextLayout layout{{}, size, static_cast<int>(block.Lines.size()), block.Size * size, fits(), {}};
     const Vec2 before = SpareRoomBefore(box.Align);
     Vec2 pen(0, box.Area.Max().y - (box.Area.height - layout.Size.y) * before.y - kBaselineDepth * size);
     for (const Line& line : block.Lines) {
+        if (line.Begin > 0 && line.Begin < _glyphs.size() && _glyphs[line.Begin - 1].Character != U'\n')
+            layout.WrappedAt.push_back(_glyphs[line.Begin].Source);
         pen.x = box.Area.x + (box.Area.width - line.Width * size) * before.x;
         for (size_t i = line.Begin; i < line.End; ++i) {
             const Glyph& glyph = _glyphs[i];

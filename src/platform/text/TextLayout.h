@@ -27,6 +27,8 @@ struct TextLayout {
     Vec2 Size;
     /// False when the lines run past the box, or a word had to break, even at the smallest size allowed.
     bool Fits = true;
+    /// The characters of the text, without its tags, that begin a line because the one before was full.
+    std::vector<size_t> WrappedAt;
 };
 
 /// The box that a text is set in, and how.
@@ -59,6 +61,8 @@ private:
         const FontAsset* Font;
         uint32_t Id;
         char32_t Character;
+        /// Its place among the text's characters.
+        size_t Source;
         float Advance;
         Vec2 Offset;
         bool MayStartLine;

@@ -1,5 +1,6 @@
 #include "platform/text/Unicode.h"
 
+#include <unicode/brkiter.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
@@ -30,6 +31,18 @@ std::string Unicode::Encode(std::u32string_view text) {
 
 std::string Unicode::ToUpper(std::string_view text, const std::string& locale) {
     return ToUtf8(icu::UnicodeString::fromUTF8(text).toUpper(icu::Locale(locale.c_str())));
+}
+
+bool Unicode::SplitsAWord(std::string_view text, size_t character, const std::string& locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::BreakIterator> words(
+        icu::BreakIterator::createWordInstance(icu::Locale(locale.c_str()), status));
+    if (U_FAILURE(status)) return false;
+    const icu::UnicodeString units = icu::UnicodeString::fromUTF8(text);
+    const int at = units.moveIndex32(0, static_cast<int>(character));
+    if (at <= 0 || at >= units.length()) return false;
+    words->setText(units);
+    return !words->isBoundary(at);
 }
 
 }  // namespace platform

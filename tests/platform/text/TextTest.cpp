@@ -28,15 +28,18 @@ TEST_F(TextSetting, BreaksLinesWhereTheLanguageAllows) {
         std::string Words;
         float Width;
         int Lines;
+        std::vector<size_t> WrappedAt;
     };
-    for (const Case& each : std::vector<Case>{{"", 100, 0},
-                                              {"run and jump", 400, 1},
-                                              {"run and jump", 100, 2},
-                                              {"run\n\nand<br>jump", 400, 4},
-                                              {"跑跑跑跑跑跑", 65, 2},
-                                              {"가나 다라 마바", 72, 3},
-                                              {"abc", 0, 3}}) {
-        EXPECT_EQ(Set(each.Words, {each.Width, 500}).LineCount, each.Lines) << each.Words;
+    for (const Case& each : std::vector<Case>{{"", 100, 0, {}},
+                                              {"run and jump", 400, 1, {}},
+                                              {"run and jump", 100, 2, {8}},
+                                              {"run\n\nand<br>jump", 400, 4, {}},
+                                              {"跑跑跑跑跑跑", 65, 2, {3}},
+                                              {"가나 다라 마바", 72, 3, {3, 6}},
+                                              {"abc", 0, 3, {1, 2}}}) {
+        const TextLayout& layout = Set(each.Words, {each.Width, 500});
+        EXPECT_EQ(layout.LineCount, each.Lines) << each.Words;
+        EXPECT_EQ(layout.WrappedAt, each.WrappedAt) << each.Words;
     }
 }
 
@@ -94,6 +97,27 @@ TEST_F(TextSetting, AFontWhoseFileIsGoneByItsFirstUseShapesNothingAndSaysSo) {
 TEST(UnicodeText, CapitalsFollowTheLanguage) {
     EXPECT_EQ(Unicode::ToUpper("straße ёж"), "STRASSE ЁЖ");
     EXPECT_EQ(Unicode::ToUpper("iyi", "tr"), "İYİ");
+}
+
+TEST(UnicodeText, WordsFollowTheLanguage) {
+    struct Case {
+        std::string_view Words;
+        size_t Character;
+        const char* Language;
+        bool Splits;
+    };
+    for (const Case& each : std::vector<Case>{{"run and jump", 4, "en_GB", false},
+                                              {"run and jump", 5, "en_GB", true},
+                                              {"Datenschutz", 5, "de", true},
+                                              {"快来看看！", 2, "zh_Hans", false},
+                                              {"快来看看！", 3, "zh_Hans", true},
+                                              {"快来看看！", 4, "zh_Hans", false},
+                                              {"구경해 봐요", 2, "ko", true},
+                                              {"run", 0, "en_GB", false},
+                                              {"run", 9, "en_GB", false}}) {
+        EXPECT_EQ(Unicode::SplitsAWord(each.Words, each.Character, each.Language), each.Splits)
+            << each.Words << " at " << each.Character;
+    }
 }
 
 }  // namespace
