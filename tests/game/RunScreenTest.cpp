@@ -122,6 +122,27 @@ TEST_F(RunScreen, AnOfferThatIsLeftAloneEndsTheRunAndADoneMissionStillCounts) {
     EXPECT_TRUE(Tracked("RewardUnlocked"));
 }
 
+TEST_F(RunScreen, MissionCountsAtTheEndOfTheirRangeAreSentWithoutWrapping) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    Services::ProfileStatsService()->MissionStats().MissionsCompleted.SetStat(kHero, kMost);
+    const std::shared_ptr<Mission> current = Services::MissionService()->GetOrGenerateMission(kHero);
+    const auto last = std::make_shared<Mission>(kHero, current->Objectives(), kMost);
+    last->Reward = current->Reward;
+    ASSERT_TRUE(last->Reward);
+    Services::MissionService()->ForceMission(last);
+
+    ReachQuestion();
+    Play("tap NoButton\nwait 1");
+    Crash();
+    Play("until MissionCompletePopup 7");
+    AwaitResults();
+    DoubleTap("StartRunButton");
+    ASSERT_TRUE(_session.WaitUntil([this] { return !_engine; }, 5));
+    Play("until GameView");
+    EXPECT_TRUE(Tracked("2147483647"));
+    EXPECT_FALSE(Tracked("-2147483648"));
+}
+
 TEST_F(RunScreen, ATimedMissionDoneInMidRunShowsItsClockThenItsOtherTargetInTheSameColour) {
     Services::MissionService()->ForceMission(Assets::Load<ObjectiveBlueprint>("BeatTheClock"), 1);
     const std::shared_ptr<Mission> mission = Services::MissionService()->GetOrGenerateMission(kHero);
