@@ -47,13 +47,6 @@ protected:
         Services::MissionService()->UpdateScore(1000);
         Play("until MissionCompleteInGameOverlay\nwait 4.2");
     }
-    /// Past the promotion, if one comes.
-    void AwaitResults() {
-        const auto promoting = [] { return playtest::IsScreenShown("IAPNotificationPopup"); };
-        _session.WaitUntil([&] { return promoting() || playtest::IsScreenShown("RunCompletePopup"); }, 6);
-        if (promoting()) Play("tap CloseButton");
-        Play("until RunCompletePopup 2");
-    }
     void DoubleTap(std::string_view name) {
         const Vec2 point = playtest::PointOf(name).value();
         _session.Tap(point);
