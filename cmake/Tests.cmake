@@ -34,12 +34,14 @@ endforeach()
 # hub into a run, then it must quit cleanly when told to. The installed program must find its content from any folder.
 add_test(NAME app.start-under-x COMMAND ${PROJECT_SOURCE_DIR}/tests/app/start-under-x.sh $<TARGET_FILE:dovorave>)
 add_test(NAME app.install COMMAND ${PROJECT_SOURCE_DIR}/tests/app/install.sh ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR})
+# A window size in the settings beyond the display's is fitted to the display, not refused.
+add_test(NAME app.oversized-window COMMAND ${PROJECT_SOURCE_DIR}/tests/app/oversized-window.sh $<TARGET_FILE:dovorave>)
 # The display and bus libraries of the system leave a few allocations behind at exit, which are none of the game's.
-# Two virtual displays started at once may pick the same number, so the two take turns.
-set_tests_properties(app.start-under-x app.install PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
-  RESOURCE_LOCK virtual-display)
+# Two virtual displays started at once may pick the same number, so these take turns.
+set_tests_properties(app.start-under-x app.install app.oversized-window PROPERTIES
+  ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" RESOURCE_LOCK virtual-display)
 
-# Without a display or without OpenGL ES 3 the program must say so and fail, never run on with no window.
+# Without a display, a window or OpenGL ES 3 the program must say so and fail, never run on with no window.
 add_test(NAME app.no-display COMMAND ${PROJECT_SOURCE_DIR}/tests/app/no-display.sh $<TARGET_FILE:dovorave>)
 set_tests_properties(app.no-display PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 

@@ -90,7 +90,7 @@ void GameView::RunFinished() {
     if (_missionCompleted->Reward) {
         Services::Analytics()->TrackChracterEvent(
             Tracking::EVENT_REWARD_UNLOCKED,
-            {{Tracking::PARAM_MISSION_NUMBER, _missionCompleted->MissionNumber() + 1}});
+            {{Tracking::PARAM_MISSION_NUMBER, CappedSum(_missionCompleted->MissionNumber(), 1)}});
     }
     Services::DifficultyService()->CompletedRun(_gameEngine->CurrentDistance());
     ShowMissionCompletePopup();

@@ -130,7 +130,8 @@ void CharacterHubView::HandleStartRunButtonPressed() {
     }
 
     const auto mission = Services::MissionService()->GetOrGenerateMission(character);
-    const int missionNumber = Services::ProfileStatsService()->MissionStats().MissionsCompleted.GetStat(character) + 1;
+    const int completed = Services::ProfileStatsService()->MissionStats().MissionsCompleted.GetStat(character);
+    const int missionNumber = CappedSum(completed, 1);
     Services::Analytics()->MissionStart(mission->GetMissionType(), missionNumber, mission->GetTargetScore());
     _viewManager->SetLoadingViewVO(_currentCharacterData->TransitionSprite);
     _viewManager->SetOverrideLoadingView<SpriteMaskTransition>();

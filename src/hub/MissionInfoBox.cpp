@@ -78,7 +78,7 @@ void MissionInfoBox::ContinueSetMission(GameCharacter character) {
         if (const std::shared_ptr<Objective> sub = objective->SubObjective()) AddRow(*sub);
     }
     const int completed = Services::ProfileStatsService()->MissionStats().MissionsCompleted.GetStat(character);
-    MissionDisplay::SetMissionHeading(*_missionNumber, Strings::mission, completed + 1);
+    MissionDisplay::SetMissionHeading(*_missionNumber, Strings::mission, CappedSum(completed, 1));
 }
 
 void MissionInfoBox::ContinueSettingBuyCharacter() {

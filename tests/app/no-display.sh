@@ -22,3 +22,4 @@ expect_refusal "There is no display" SDL_VIDEODRIVER=x11
 expect_refusal "There is no display" SDL_VIDEODRIVER=
 expect_refusal "There is no display" -u SDL_VIDEODRIVER
 expect_refusal "OpenGL ES 3" SDL_VIDEODRIVER=offscreen MESA_GLES_VERSION_OVERRIDE=2.0
+expect_refusal "could not make a window" SDL_VIDEODRIVER=offscreen SDL_VIDEO_EGL_DRIVER=/nonexistent/libEGL.so

@@ -47,13 +47,6 @@ protected:
         Services::MissionService()->UpdateScore(1000);
         Play("until MissionCompleteInGameOverlay\nwait 4.2");
     }
-    /// Past the promotion, if one comes.
-    void AwaitResults() {
-        const auto promoting = [] { return playtest::IsScreenShown("IAPNotificationPopup"); };
-        _session.WaitUntil([&] { return promoting() || playtest::IsScreenShown("RunCompletePopup"); }, 6);
-        if (promoting()) Play("tap CloseButton");
-        Play("until RunCompletePopup 2");
-    }
     void DoubleTap(std::string_view name) {
         const Vec2 point = playtest::PointOf(name).value();
         _session.Tap(point);
@@ -120,6 +113,27 @@ TEST_F(RunScreen, AnOfferThatIsLeftAloneEndsTheRunAndADoneMissionStillCounts) {
     EXPECT_EQ(Stars(), 100 + score);
     EXPECT_TRUE(Tracked("HitObstacle"));
     EXPECT_TRUE(Tracked("RewardUnlocked"));
+}
+
+TEST_F(RunScreen, MissionCountsAtTheEndOfTheirRangeAreSentWithoutWrapping) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    Services::ProfileStatsService()->MissionStats().MissionsCompleted.SetStat(kHero, kMost);
+    const std::shared_ptr<Mission> current = Services::MissionService()->GetOrGenerateMission(kHero);
+    const auto last = std::make_shared<Mission>(kHero, current->Objectives(), kMost);
+    last->Reward = current->Reward;
+    ASSERT_TRUE(last->Reward);
+    Services::MissionService()->ForceMission(last);
+
+    ReachQuestion();
+    Play("tap NoButton\nwait 1");
+    Crash();
+    Play("until MissionCompletePopup 7");
+    AwaitResults();
+    DoubleTap("StartRunButton");
+    ASSERT_TRUE(_session.WaitUntil([this] { return !_engine; }, 5));
+    Play("until GameView");
+    EXPECT_TRUE(Tracked("2147483647"));
+    EXPECT_FALSE(Tracked("-2147483648"));
 }
 
 TEST_F(RunScreen, ATimedMissionDoneInMidRunShowsItsClockThenItsOtherTargetInTheSameColour) {

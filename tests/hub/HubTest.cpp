@@ -128,6 +128,14 @@ TEST_F(Hub, AMissingModelDoesNotStallTheCarousel) {
     Play("tap RightArrow\nwait 1\nexpect CharacterName Tavrick");
 }
 
+TEST_F(Hub, AMissionCountAtTheEndOfItsRangeIsShownAndPlayedWithoutWrapping) {
+    StartFirstProfile();
+    Services::ProfileStatsService()->MissionStats().MissionsCompleted.SetStat(kHero, std::numeric_limits<int>::max());
+    Play("tap RightArrow\nwait 1\ntap LeftArrow\nwait 1\nexpect MissionTitle Mission 2147483647");
+    Play("tap StartRunButton\nuntil GameView");
+    EXPECT_EQ(Files::Read(Files::DataFolder() / "analytics.jsonl").value().find("-2147483648"), std::string::npos);
+}
+
 TEST_F(Hub, UpgradesCostTheirPriceOnceAndStopAtTheLastLevel) {
     StartFirstProfile();
     const auto& levels = FirstPower().SettingsPerLevel;

@@ -1,5 +1,7 @@
 #include "app/startup/Services.h"
 #include "app/view/ViewManager.h"
+#include "platform/content/Catalogue.h"
+#include "platform/core/Json.h"
 #include "progression/inventory/InventoryService.h"
 #include "progression/stats/ProfileStatsService.h"
 #include "runner/RunFixture.h"
@@ -78,6 +80,35 @@ TEST_F(GameEngineTest, ARunThatCannotLoadGoesBackToTheHubAndSaysSo) {
     Services::View()->RequestView<GameView>();
     Play("until CharacterHubView\nuntil ErrorPopup");
 }
+
+/// A run whose power-up icon is missing or damaged, and whose other pictures are all missing.
+class RunPicturesTest : public RunFixture, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RunPicturesTest, ARunPlaysOnWithoutThePicturesItCannotLoad) {
+    Files::Write(Files::DataFolder() / "damaged.png", "not a picture");
+    Catalogue::Get().Add(
+        {{"assets", Json::array({{{"key", "Damaged"}, {"kind", "texture"}, {"file", "damaged.png"}}})}},
+        Files::DataFolder());
+    const std::string icon = GetParam();
+    for (const std::string& lost : {icon, std::string("Lost")}) _session.Allow(lost);
+    CharacterData& hero = *Services::InventoryService()->GetUnlockedCharacter(GameCharacter::Zephyrin);
+    hero.PowerupIcon = {icon};
+    for (AssetReference* picture :
+         {&hero.MissionCompleteIcon, &hero.RunCompleteIcon, &hero.BossMissionPowerupBackground})
+        *picture = {"Lost"};
+    for (const AssetPtr<SuperPower>& power : hero.Powerups) power->InGameSuperPowerIcon = {"Lost"};
+
+    StartRun();
+    EXPECT_FALSE(_engine->PowerupIcon());
+    ChargePower(hero.Powerups[0]->PowerupName);
+    Play("wait 2\ntap PowerupButton");
+    EXPECT_TRUE(_engine->IsUsingSuperPower());
+    CompleteMission();
+    Play("until MissionCompleteInGameOverlay\nwait 4.2\ntap YesButton\nuntil MissionCompletePopup");
+    AwaitResults();
+}
+
+INSTANTIATE_TEST_SUITE_P(Icons, RunPicturesTest, testing::Values("Lost", "Damaged"));
 
 class SuperPowerTest : public RunFixture, public testing::WithParamInterface<GameCharacter> {};
 

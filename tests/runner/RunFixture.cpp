@@ -35,6 +35,13 @@ void RunFixture::StartRun(GameCharacter hero) {
     ASSERT_TRUE(_session.WaitUntil([this] { return _engine->CurrentState() == State::Running; }, 10));
 }
 
+void RunFixture::AwaitResults() {
+    const auto promoting = [] { return playtest::IsScreenShown("IAPNotificationPopup"); };
+    _session.WaitUntil([&] { return promoting() || playtest::IsScreenShown("RunCompletePopup"); }, 6);
+    if (promoting()) Play("tap CloseButton");
+    Play("until RunCompletePopup 2");
+}
+
 bool RunFixture::PlayUntil(const std::function<bool()>& condition, float seconds) {
     const double end = Time::Clock() + seconds;
     while (

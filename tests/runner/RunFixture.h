@@ -22,6 +22,8 @@ protected:
     bool PlayUntil(const std::function<bool()>& condition, float seconds);
     bool PlayUntil(State state, float seconds);
     void Play(std::string_view script);
+    /// Until the results of a finished run show, past the promotion if one comes.
+    void AwaitResults();
 
     /// An obstacle that fills a lane between two heights, and scrolls with the track.
     Ref<Node> AddObstacle(float x, float ahead, float bottom, float top);

@@ -11,6 +11,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "progression/missions/MissionService.h"
+#include "progression/stats/LinkedStat.h"
 #include "services/audio/AudioChannel.h"
 #include "services/audio/SoundManager.h"
 #include "services/audio/Sounds.h"
@@ -92,7 +93,7 @@ void RunCompletePopup::LeaveToHub() {
 void RunCompletePopup::StartNextMission() {
     if (_viewManager->IsChangingView()) return;
     const std::shared_ptr<Mission> mission = Services::MissionService()->GetOrGenerateMission(SelectedHero::Name());
-    Services::Analytics()->MissionStart(mission->GetMissionType(), SelectedHero::MissionsCompleted() + 1,
+    Services::Analytics()->MissionStart(mission->GetMissionType(), CappedSum(SelectedHero::MissionsCompleted(), 1),
                                         mission->GetTargetScore());
     CloseWithOverlay();
     RequestView<RestartGameView>();

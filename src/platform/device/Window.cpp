@@ -18,6 +18,8 @@ namespace {
 constexpr int64_t kMouseFinger = -1;
 constexpr int kLeastWidth = 480;
 constexpr int kLeastHeight = 270;
+/// The window library refuses a window wider or taller than this.
+constexpr int kLargestSide = 16384;
 
 void SetHints(bool offscreen) {
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -27,12 +29,17 @@ void SetHints(bool offscreen) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 }
 
+/// The drivers that show nothing have a display that is made up.
+bool HasNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver == "offscreen" || driver == "dummy";
+}
+
 /// Without a display the library quietly falls back to a driver that shows nothing, also when the driver's variable
 /// is set but empty.
 bool FellBackToNoDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
     const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    return (!asked || !*asked) && (driver == "offscreen" || driver == "dummy");
+    return (!asked || !*asked) && HasNoDisplay();
 }
 
 void HandleKey(const SDL_KeyboardEvent& key) {
@@ -47,6 +54,20 @@ void HandleFinger(const SDL_TouchFingerEvent& finger) {
     if (finger.type == SDL_FINGERDOWN) Touchscreen::Press(finger.fingerId, position);
     if (finger.type == SDL_FINGERMOTION) Touchscreen::Move(finger.fingerId, position);
     if (finger.type == SDL_FINGERUP) Touchscreen::Release(finger.fingerId, position);
+}
+
+/// The size asked for, shrunk with its shape kept until it fits the display. Without a display only the library's own
+/// limit applies.
+glm::ivec2 FittedSize(const WindowOptions& options) {
+    const glm::ivec2 asked(options.Width, options.Height);
+    SDL_Rect display{};
+    const bool known = !HasNoDisplay() && SDL_GetDisplayUsableBounds(0, &display) == 0;
+    const glm::ivec2 room = known ? glm::min(glm::ivec2(display.w, display.h), kLargestSide) : glm::ivec2(kLargestSide);
+    if (asked.x <= room.x && asked.y <= room.y) return asked;
+    const double scale = std::min(static_cast<double>(room.x) / asked.x, static_cast<double>(room.y) / asked.y);
+    const glm::ivec2 fitted = glm::max(glm::ivec2(glm::dvec2(asked) * scale), 1);
+    Log::Warning("A window of {}x{} does not fit the display; it opens at {}x{}", asked.x, asked.y, fitted.x, fitted.y);
+    return fitted;
 }
 
 /// Keeps the graphics driver loaded until the program ends. Unloaded with the window, the blocks it still holds would
@@ -77,10 +98,14 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    window->_window =
-        SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
-                         options.Height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window->_window) window->_context = SDL_GL_CreateContext(window->_window);
+    const glm::ivec2 size = FittedSize(options);
+    window->_window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                       size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window->_window) {
+        Log::Error("The game could not make a window of {}x{}: {}", size.x, size.y, SDL_GetError());
+        return nullptr;
+    }
+    window->_context = SDL_GL_CreateContext(window->_window);
     if (!window->_context) {
         Log::Error("The game needs a graphics driver with OpenGL ES 3: {}", SDL_GetError());
         return nullptr;

@@ -21,7 +21,8 @@ struct WindowOptions {
 /// The window that stands in for the phone's screen, with its graphics device. One at a time.
 class Window {
 public:
-    /// Null, with one line in the log that says why, without a display or without OpenGL ES 3.
+    /// Null, with one line in the log that says why, without a display, a window or OpenGL ES 3. A window larger than
+    /// the display is shrunk to fit it.
     static std::unique_ptr<Window> Open(const WindowOptions& options);
     ~Window();
     Window(const Window&) = delete;

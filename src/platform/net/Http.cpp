@@ -16,8 +16,8 @@ constexpr std::string_view kFileScheme = "file://";
 /// One request on a thread of its own.
 class Transfer {
 public:
-    Transfer(std::string address, std::optional<Http::Form> form, float timeoutSeconds)
-        : _thread([=, this] {
+    Transfer(std::string address, std::optional<Http::Form> form, float timeoutSeconds, float deadlineSeconds)
+        : _deadlineSeconds(deadlineSeconds), _thread([=, this] {
               try {
                   _response = Send(address, form, std::chrono::duration<float>(timeoutSeconds));
               } catch (const std::exception& failure) {
@@ -40,6 +40,13 @@ public:
         const std::scoped_lock lock(_mutex);
         _interrupted = true;
         if (_socket >= 0) shutdown(_socket, SHUT_RDWR);
+    }
+
+    /// Ends the request with an error once it has run out of time. The time-outs only bound each wait, so a server
+    /// that trickles its answer would otherwise hold it for ever.
+    void CheckDeadline() const {
+        if (Clock::now() < _deadline) return;
+        Request.Complete({0, "", fmt::format("No whole answer within {} s", _deadlineSeconds)});
     }
 
     const HttpRequest Request;
@@ -73,6 +80,11 @@ private:
         return {result->status, std::move(result->body), success ? "" : fmt::format("HTTP {}", result->status)};
     }
 
+    using Clock = std::chrono::steady_clock;
+
+    const float _deadlineSeconds;
+    const Clock::time_point _deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(_deadlineSeconds));
     std::mutex _mutex;
     int _socket = -1;
     bool _interrupted = false;
@@ -90,8 +102,9 @@ public:
         Runtime::On(Phase::Loads, {this, &Transfers::Collect});
     }
 
-    HttpRequest Start(std::string address, std::optional<Http::Form> form, float timeoutSeconds) {
-        return _running.emplace_back(std::move(address), std::move(form), timeoutSeconds).Request;
+    HttpRequest Start(std::string address, std::optional<Http::Form> form, float timeoutSeconds,
+                      float deadlineSeconds) {
+        return _running.emplace_back(std::move(address), std::move(form), timeoutSeconds, deadlineSeconds).Request;
     }
 
 private:
@@ -99,6 +112,7 @@ private:
         std::list<Transfer> finished;
         for (auto next = _running.begin(); next != _running.end();) {
             const auto transfer = next++;
+            transfer->CheckDeadline();
             if (transfer->Request.Done()) transfer->Interrupt();
             if (transfer->Finished()) finished.splice(finished.end(), _running, transfer);
         }
@@ -117,9 +131,9 @@ HttpResponse ReadStreamingFile(std::string_view address) {
     return bytes ? HttpResponse{200, std::move(*bytes), ""} : HttpResponse{404, "", "HTTP 404"};
 }
 
-HttpRequest Begin(std::string address, std::optional<Http::Form> form, float timeoutSeconds) {
+HttpRequest Begin(std::string address, std::optional<Http::Form> form, float timeoutSeconds, float deadlineSeconds) {
     if (Http::IsWebAddress(address)) {
-        return Runtime::Get<Transfers>().Start(std::move(address), std::move(form), timeoutSeconds);
+        return Runtime::Get<Transfers>().Start(std::move(address), std::move(form), timeoutSeconds, deadlineSeconds);
     }
     const HttpRequest request;
     OnLaterFrame([request, address] { request.Complete(ReadStreamingFile(address)); });
@@ -128,12 +142,12 @@ HttpRequest Begin(std::string address, std::optional<Http::Form> form, float tim
 
 }  // namespace
 
-HttpRequest Http::Get(std::string address, float timeoutSeconds) {
-    return Begin(std::move(address), std::nullopt, timeoutSeconds);
+HttpRequest Http::Get(std::string address, float timeoutSeconds, float deadlineSeconds) {
+    return Begin(std::move(address), std::nullopt, timeoutSeconds, deadlineSeconds);
 }
 
-HttpRequest Http::Post(std::string address, Form form, float timeoutSeconds) {
-    return Begin(std::move(address), std::move(form), timeoutSeconds);
+HttpRequest Http::Post(std::string address, Form form, float timeoutSeconds, float deadlineSeconds) {
+    return Begin(std::move(address), std::move(form), timeoutSeconds, deadlineSeconds);
 }
 
 bool Http::IsWebAddress(std::string_view address) {

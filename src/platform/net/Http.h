@@ -31,11 +31,15 @@ class Http {
 public:
     /// How long a server may stay silent.
     static constexpr float kDefaultTimeout = 30;
+    /// How long a whole request may take, however steadily a slow server keeps talking.
+    static constexpr float kDefaultDeadline = 120;
 
     using Form = OrderedMap<std::string, std::string>;
 
-    static HttpRequest Get(std::string address, float timeoutSeconds = kDefaultTimeout);
-    static HttpRequest Post(std::string address, Form form, float timeoutSeconds = kDefaultTimeout);
+    static HttpRequest Get(std::string address, float timeoutSeconds = kDefaultTimeout,
+                           float deadlineSeconds = kDefaultDeadline);
+    static HttpRequest Post(std::string address, Form form, float timeoutSeconds = kDefaultTimeout,
+                            float deadlineSeconds = kDefaultDeadline);
 
     static bool IsWebAddress(std::string_view address);
 };

@@ -50,7 +50,8 @@ Routine GameEngine::LoadSettings(bool isTutorial, int tutorialStep, bool isDebug
     _characterMode = CharacterMode::Character;
 
     _powerupIcon = co_await Services::Addressables()->LoadAssetFromReference<Texture>(_characterData->PowerupIcon);
-    if (!_powerupIcon) co_return AbandonLoading("its power-up icon");
+    // Only a picture on the pickups: without it they show plain, and the run goes on.
+    if (!_powerupIcon) Log::Warning("The run goes on without its power-up icon {}", _characterData->PowerupIcon.Key);
 
     _isTutorial = isTutorial;
     SelectBoss();

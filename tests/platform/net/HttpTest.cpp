@@ -58,6 +58,15 @@ TEST(Http, AConnectionDroppedInTheMiddleOfTheBodyIsAFailure) {
     EXPECT_FALSE(Answer(Http::Get(server.Address() + "/")).Ok());
 }
 
+TEST(Http, AnAnswerThatTricklesInFailsAtTheRequestsDeadline) {
+    const TrickleServer server;
+    Runtime runtime;
+    const auto start = std::chrono::steady_clock::now();
+    constexpr float kDeadline = 1;
+    EXPECT_FALSE(Answer(Http::Get(server.Address() + "/", Http::kDefaultTimeout, kDeadline)).Ok());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+}
+
 TEST(Http, ReadsStreamingFilesOnALaterFrameAndNoOtherFiles) {
     const TemporaryFolder content;
     Files::Write(content / "streaming/Store/a.json", "{}");
