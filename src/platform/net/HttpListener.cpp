@@ -57,7 +57,16 @@ bool HttpListener::Start(const std::string& address, int port) {
     const auto answer = [this, &server = *server](const httplib::Request& request, httplib::Response& response) {
         server.Answer(_handler, request, response);
     };
-    // Every method reaches the handler, which decides what it takes.
+    // A request that gives neither a length nor chunks has no body, but the library would wait for one until the
+    // connection times out; such a request is answered before the library reads on.
+    http.set_pre_routing_handler([answer](const httplib::Request& request, httplib::Response& response) {
+        if (request.has_header("Content-Length") || request.has_header("Transfer-Encoding")) {
+            return httplib::Server::HandlerResponse::Unhandled;
+        }
+        answer(request, response);
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    // Every method with a body reaches the handler too, which decides what it takes.
     http.Get(".*", answer)
         .Post(".*", answer)
         .Put(".*", answer)
