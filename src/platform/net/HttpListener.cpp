@@ -14,6 +14,11 @@ constexpr size_t kMaxRequestBytes = 1 << 20;
 constexpr int kInternalError = 500;
 constexpr int kUnavailable = 503;
 
+std::string LowerCase(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
 }  // namespace
 
 struct HttpListener::Server {
@@ -27,6 +32,9 @@ struct HttpListener::Server {
         exchange->Method = request.method;
         exchange->Path = request.path;
         exchange->Query.insert(request.params.begin(), request.params.end());
+        for (const auto& [name, value] : request.headers) exchange->RequestHeaders.emplace(LowerCase(name), value);
+        exchange->LocalAddress = request.local_addr;
+        exchange->LocalPort = request.local_port;
         try {
             handler(exchange);
         } catch (...) {

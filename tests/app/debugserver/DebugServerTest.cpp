@@ -12,6 +12,7 @@
 
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 namespace {
@@ -146,6 +147,30 @@ TEST_F(DeveloperConsole, AnswersEveryMethodAtOnceWithOrWithoutABody) {
         EXPECT_THAT(answer, StartsWith("HTTP/1.1 200 OK\r\n")) << request;
         EXPECT_THAT(answer, EndsWith("\r\n\r\n")) << request;
     }
+}
+
+TEST_F(DeveloperConsole, TakesNothingThatAPageOfAnotherSiteSends) {
+    const std::string port = std::to_string(_server->Port);
+    for (const std::string& headers : {std::string("Host: evil.example\r\n"), "Host: evil.example:" + port + "\r\n",
+                                       fmt::format("Host: 127.0.0.1:{}\r\n", _server->Port + 1), std::string(),
+                                       OwnHost() + "Origin: https://evil.example\r\n", OwnHost() + "Origin: null\r\n",
+                                       OwnHost() + "Origin: http://127.0.0.1:" + port + ".evil.example\r\n",
+                                       OwnHost() + "Sec-Fetch-Site: cross-site\r\n"}) {
+        EXPECT_THAT(Raw("GET /console/run?command=evil HTTP/1.1\r\n" + headers + "\r\n"), StartsWith("HTTP/1.1 403"))
+            << headers;
+        EXPECT_THAT(Raw("GET /savefile/out HTTP/1.1\r\n" + headers + "\r\n"), Not(HasSubstr("ProfileID"))) << headers;
+    }
+    for (const std::string& headers :
+         {OwnHost(), "Host: LocalHost:" + port + "\r\n", OwnHost() + "Origin: http://127.0.0.1:" + port + "\r\n",
+          "Host: localhost:" + port + "\r\nOrigin: http://localhost:" + port + "\r\n",
+          OwnHost() + "Sec-Fetch-Site: same-origin\r\n", OwnHost() + "Sec-Fetch-Site: none\r\n"}) {
+        EXPECT_THAT(Raw("GET /console/run?command=fine HTTP/1.1\r\n" + headers + "\r\n"), StartsWith("HTTP/1.1 200"))
+            << headers;
+    }
+    EXPECT_THAT(Raw("GET /savefile/out HTTP/1.1\r\n" + OwnHost() + "\r\n"), HasSubstr("ProfileID"));
+    const std::string output = Get("/console/out");
+    EXPECT_THAT(output, HasSubstr("> fine"));
+    EXPECT_THAT(output, Not(HasSubstr("evil")));
 }
 
 }  // namespace
