@@ -18,9 +18,8 @@ void ShowIcon(Ref<Image> icon, const Objective& objective) {
     if (const AssetPtr<BossData> boss = Services::InventoryService()->GetBoss(objective.SelectedBoss())) {
         return ImageExtension::SetSprite(icon, boss->BossMissionIcon);
     }
-    // The villain's pack may not have been taken in yet.
+    // The villain's pack may not have been taken in yet; the row keeps the picture it has.
     Log::Info("Trying to load objective icon - no data for boss ");
-    ImageExtension::SetSprite(icon, objective.Blueprint()->IconKey());
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ std::vector<MonetisationTrigger> MonetisationManager::SelectTriggers(const std::
         if (trigger.TriggerID == triggerID && trigger.SubTriggerID == subTriggerID) add(trigger);
     }
     Log::Info("[MM] How many triggers: {} for trigger: {} subTriggerID: {}", selected.size(), triggerID, subTriggerID);
-    const std::optional<int> value = selected.empty() ? StringExtension::ToNumber<int>(subTriggerID) : std::nullopt;
+    const std::optional<int> value = selected.empty() ? ParseInteger(subTriggerID) : std::nullopt;
     for (MonetisationTrigger& trigger : _config->Triggers) {
         if (!value || trigger.TriggerID != triggerID || trigger.SubTriggerID.find(kRange) == std::string::npos)
             continue;

@@ -190,8 +190,9 @@ TEST_F(RunScreen, LeavingForTheShopCreditsTheStarsOnce) {
 }
 
 TEST_F(RunScreen, LeavingThroughPauseForfeitsTheStars) {
+    // The pause button fades in as the run starts.
     Play(
-        "tap PauseButton\nuntil PausePopup\ntap MenuButton\nuntil AreYouSureExitPopup\ntap YesButton\nuntil "
+        "wait 0.2\ntap PauseButton\nuntil PausePopup\ntap MenuButton\nuntil AreYouSureExitPopup\ntap YesButton\nuntil "
         "CharacterHubView");
     EXPECT_TRUE(Tracked("Abandoned"));
     EXPECT_EQ(Stars(), 0);

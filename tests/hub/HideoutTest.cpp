@@ -6,6 +6,7 @@
 #include "hub/hideout/HideoutCameraController.h"
 #include "hub/hideout/HideoutView.h"
 #include "platform/core/Files.h"
+#include "platform/core/Json.h"
 #include "platform/core/Screen.h"
 #include "platform/input/Touchscreen.h"
 #include "platform/physics/Collider.h"
@@ -223,6 +224,42 @@ TEST_F(Hideout, ASavedItemThatCannotBeMadeIsLeftOutOfTheRoom) {
     EXPECT_EQ(Room().size(), defaults - 1);
     Play("tap FloorItemsUnselected\nwait 2");
     EXPECT_EQ(EntryOf("FloorLampItemData")->AmountInCarousel, 1) << "the lamp can be placed again";
+}
+
+TEST_F(Hideout, TwoSavedEntriesOfOneItemBothComeBackAndAreSavedAgain) {
+    Enter();
+    Play("tap BackButton\nuntil CharacterHubView");
+    _session->Quit();
+    const Path file = _data.Location / "userprofile0" / "HideoutSaveData.json";
+    const auto balls = [&] {
+        std::vector<float> xs;
+        const Json saved = Json::parse(*Files::Read(file));
+        for (const Json& item : saved["Rooms"]["Zephyrin"]["RoomItems"]) {
+            if (item["Name"] == "BeachBallItemData") xs.push_back(item["X"]);
+        }
+        return xs;
+    };
+    Json saved = Json::parse(*Files::Read(file));
+    Json& items = saved["Rooms"]["Zephyrin"]["RoomItems"];
+    for (const Json& item : Json(items)) {
+        if (item["Name"] != "BeachBallItemData") continue;
+        items.push_back(item);
+        items.back()["X"] = item["X"].get<float>() + 2;
+    }
+    Files::Write(file, saved.dump());
+    const std::vector<float> both = balls();
+    ASSERT_EQ(both.size(), 2u);
+
+    RestartAtTitle();
+    Enter();
+    std::vector<float> shown;
+    for (const Ref<HideoutDraggableItem>& item : Scenes::FindAll<HideoutDraggableItem>()) {
+        if (item->Name == "BeachBallItemData") shown.push_back(item->GetNode().Position().x);
+    }
+    EXPECT_EQ(shown, both);
+    Play("tap BackButton\nuntil CharacterHubView");
+    _session->Quit();
+    EXPECT_EQ(balls(), both);
 }
 
 TEST_F(Hideout, AViewWiderThanTheRoomHoldsTheCameraStill) {

@@ -7,11 +7,15 @@
 #include "game/tutorial/TutorialHighlightOverlay.h"
 #include "game/tutorial/TutorialService.h"
 #include "hub/CharacterHubSuperPowerInfoBox.h"
+#include "hub/MissionInfoBox.h"
 #include "hub/title/LogoIntroView.h"
+#include "platform/ui/Image.h"
 #include "playtest/Sight.h"
 #include "progression/inventory/InventoryService.h"
+#include "progression/missions/MissionService.h"
 #include "progression/stats/ProfileStatsService.h"
 #include "runner/actors/powers/SuperPower.h"
+#include "services/content/BossData.h"
 #include "services/content/CharacterData.h"
 #include "services/save/GameData.h"
 #include "services/save/GameSave.h"
@@ -181,6 +185,27 @@ TEST_F(Hub, TheTutorialsUpgradeCompletesOneStepAndLeavesNoButtonDead) {
     const int before = Stars();
     Play("wait 1\ntap RightArrow\nwait 1.5\ntap UpgradeButton2");
     EXPECT_LT(Stars(), before);
+}
+
+TEST_F(Hub, ABossMissionWhoseBossIsGoneKeepsTheIconItHad) {
+    StartFirstProfile();
+    Services::MissionService()->ForceBossMission();
+    const Ref<MissionInfoBox> box = Scenes::FindFirst<MissionInfoBox>();
+    box->SetCurrentMission(kHero, false);
+    const Ref<Image> icon = box->Find<Image>("Info/MissionInfo/MissionObjective/MissionObjectiveText/Icon");
+    const AssetPtr<Sprite> portrait = icon->Sprite;
+    ASSERT_TRUE(portrait);
+
+    // As if the villain's pack had not been taken in.
+    InventoryService& inventory = *Services::InventoryService();
+    InventorySaveData saved = inventory.Inventory().Save();
+    std::erase_if(saved.AssetIds, [&](const std::string& key) { return inventory.GetAssetById<BossData>(key); });
+    AssetIndex catalogue;
+    for (const AssetPtr<AssetData>& item : inventory.Items) catalogue.Add(item);
+    inventory.Inventory().LoadWithReset(saved, catalogue);
+    ASSERT_TRUE(inventory.GetUnlockedBosses().empty());
+    box->SetCurrentMission(kHero, false);
+    EXPECT_EQ(icon->Sprite, portrait);
 }
 
 TEST_F(Hub, TheLogoCardsLeadToTheTitle) {

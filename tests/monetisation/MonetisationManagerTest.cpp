@@ -255,7 +255,7 @@ TEST_F(Monetisation, RulesAreChosenByEventPriorityRangeAndCounters) {
         return _ads->Played;
     };
     EXPECT_THAT(played("3"), ElementsAre(33, 31));
-    EXPECT_THAT(played("4"), ElementsAre(32, 33));
+    for (const char* four : {"4", "+4", " 4 "}) EXPECT_THAT(played(four), ElementsAre(32, 33)) << four;
     EXPECT_THAT(played("x"), ElementsAre(33));
     EXPECT_THAT(played(""), ElementsAre(33));
     EXPECT_THAT(played("every second"), ElementsAre(33));

@@ -43,6 +43,22 @@ TEST_F(Widgets, AButtonSetUpTwiceActsOnceAClickAndIsEmptiedBySetup) {
     EXPECT_THAT(calls, ElementsAre("pressed with button", "pressed"));
 }
 
+TEST_F(Widgets, ARepeatingPulseBeginsAfterItsDelayAndThenEveryFourSeconds) {
+    const auto button = BuildCanvas(R"({"name": "B", "Image": {}, "BrackenUIButton": {}})")->Find<BrackenUIButton>("B");
+    button->Pulse(/*repeat=*/true, 2);
+    int frames = 0;
+    const auto scaleAt = [&](float seconds) {
+        const int frame = RoundToInt(seconds / Time::kFixedStep);
+        Steps(frame - std::exchange(frames, frame));
+        return button->GetNode().LocalScale().x;
+    };
+    for (const float start : {2.0f, 6.0f, 10.0f}) {
+        EXPECT_EQ(scaleAt(start), 1) << start;
+        EXPECT_GT(scaleAt(start + Time::kFixedStep), 1) << start;
+        EXPECT_EQ(scaleAt(start + 1.2f), 1) << start;
+    }
+}
+
 TEST_F(Widgets, TheInputModuleGivesTheUIsViewOfAFingerAndFreshDataForOneThatIsNotDown) {
     const auto button = BuildCanvas(R"({"name": "B", "Image": {}, "BrackenUIButton": {}})")->Find<BrackenUIButton>("B");
     const Vec2 point = button->GetNode().Get<RectTransform>()->ScreenCenter();

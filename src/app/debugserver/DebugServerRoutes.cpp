@@ -31,6 +31,8 @@ namespace {
 
 /// Matching a pattern takes stack in proportion to the text.
 constexpr size_t kLongestPath = 512;
+constexpr int kForbidden = 403;
+constexpr const char* kDefaultPort = "80";
 
 constexpr std::pair<std::string_view, const char*> fileTypes[] = {{"js", "application/javascript"},
                                                                   {"json", "application/json"},
@@ -78,6 +80,30 @@ Path FindIgnoringCase(const Path& folder, const Path& file) {
     return found;
 }
 
+// A page of any site that is open in a browser on this machine can send requests here, by itself or through a name
+// of its own that it points at this machine. Only the names of where the console was reached are taken, and of the
+// pages that a browser marks, only the console's own.
+bool IsFromAnotherSite(const HttpExchange& request) {
+    const auto header = [&](const std::string& name) {
+        const auto found = request.RequestHeaders.find(name);
+        return found == request.RequestHeaders.end() ? std::optional<std::string>()
+                                                     : StringExtension::ToLowerAscii(found->second);
+    };
+    const bool ipv6 = request.LocalAddress.find(':') != std::string::npos;
+    const std::string port = std::to_string(request.LocalPort);
+    Words hosts;
+    for (const std::string& name :
+         {ipv6 ? "[" + request.LocalAddress + "]" : request.LocalAddress, std::string("localhost")}) {
+        hosts.push_back(name + ":" + port);
+        if (port == kDefaultPort) hosts.push_back(name);
+    }
+    const auto own = [&](const std::string& host) { return std::ranges::count(hosts, host) > 0; };
+    const std::optional<std::string> host = header("host"), origin = header("origin"), site = header("sec-fetch-site");
+    if (!host || !own(*host)) return true;
+    if (origin && !(origin->starts_with("http://") && own(origin->substr(std::strlen("http://"))))) return true;
+    return site && *site != "same-origin" && *site != "none";
+}
+
 }  // namespace
 
 void DebugServer::RegisterRoutes() {
@@ -113,6 +139,10 @@ void DebugServer::RegisterFileHandlers() {
 
 void DebugServer::ListenerCallback(std::shared_ptr<HttpExchange> exchange) {
     if (exchange->Path.size() > kLongestPath || exchange->Method.size() > kLongestPath) return exchange->Send();
+    if (IsFromAnotherSite(*exchange)) {
+        exchange->Status = kForbidden;
+        return exchange->Send();
+    }
     HandleRequest(RequestContext(std::move(exchange)));
 }
 

@@ -15,13 +15,16 @@ void AreYouSureExitPopup::OnShowComplete() {
 
 void AreYouSureExitPopup::HandleDeleteProfile() {
     if (!IsShown()) return;
-    BasePopup::Close();
+    _yesPressed = true;
     _vo.YesCallback();
+    Close();
 }
 
 void AreYouSureExitPopup::Close() {
     if (!IsShown()) return;
-    _vo.NoCallback();
-    if (!_vo.PopupToReopen.empty()) _viewManager->RequestPopup(_vo.PopupToReopen, _vo.PauseCallbacks, {});
+    if (!_yesPressed) {
+        _vo.NoCallback();
+        if (!_vo.PopupToReopen.empty()) _viewManager->RequestPopup(_vo.PopupToReopen, _vo.PauseCallbacks, {});
+    }
     BasePopup::Close();
 }

@@ -8,7 +8,7 @@ class AreYouSureExitPopup : public BasePopup {
 public:
     void OnShowStart(const Payload& payload) override;
     void OnShowComplete() override;
-    /// Counts as a no.
+    /// Counts as a no, unless yes was pressed.
     void Close() override;
 
 private:
@@ -16,6 +16,8 @@ private:
     void HandleDeleteProfile();
 
     AreYouSureVO _vo;
+    /// After a yes, closing does not count as a no.
+    bool _yesPressed = false;
 
     PLATFORM_COMPONENT(AreYouSureExitPopup, BasePopup, ())
 };

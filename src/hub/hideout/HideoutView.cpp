@@ -94,16 +94,16 @@ Routine HideoutView::LoadLayout() {
 }
 
 Routine HideoutView::RestoreItem(HideoutRoomItem saved) {
-    const Ref<HideoutDraggableItem> item = co_await CreateItem(saved.Name, saved.Prefab);
+    // A saved room may hold one item twice, and comes back as it was saved.
+    const Ref<HideoutDraggableItem> item = co_await CreateItem(saved.Name, saved.Prefab, /*alone=*/false);
     if (item) item->Restore({saved.X, saved.Y, saved.Z}, saved.Rotation);
 }
 
-Task<Ref<HideoutDraggableItem>> HideoutView::CreateItem(std::string name, std::string prefab) {
+Task<Ref<HideoutDraggableItem>> HideoutView::CreateItem(std::string name, std::string prefab, bool alone) {
     const Ref<Node> node = co_await Services::Addressables()->InstantiateFromReference(prefab, {}, {}, this);
     const Ref<HideoutDraggableItem> item = node ? node->Get<HideoutDraggableItem>() : nullptr;
     if (!item) Log::Warning("The hideout item {} could not be made from '{}'", name, prefab);
-    // A quick second tap asks for an item again while it still loads.
-    if (!item || _leaving || HasPlacedItem(name)) {
+    if (!item || _leaving || (alone && HasPlacedItem(name))) {
         if (node) node->Destroy();
         co_return nullptr;
     }

@@ -66,7 +66,8 @@ private:
     static GameCharacter Hero();
     Routine LoadLayout();
     Routine RestoreItem(HideoutRoomItem saved);
-    Task<Ref<HideoutDraggableItem>> CreateItem(std::string name, std::string prefab);
+    /// Null if the view is being left, or if `alone` and an item of that name is in the room already.
+    Task<Ref<HideoutDraggableItem>> CreateItem(std::string name, std::string prefab, bool alone);
     void Repaint(AssetPtr<HideoutItemData> scheme);
     Routine PlaceWallAndFloorTextures(AssetPtr<HideoutItemData> scheme);
     void SettleItems();

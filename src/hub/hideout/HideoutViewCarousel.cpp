@@ -140,7 +140,8 @@ void HideoutView::UseScheme(const Entry& entry) {
 
 Task<Ref<HideoutDraggableItem>> HideoutView::TakeItem(Entry entry) {
     entry->HighlightInCarousel = false;
-    const Ref<HideoutDraggableItem> item = co_await CreateItem(entry->Name, entry->Prefab.Key);
+    // A quick second tap asks for an item again while it still loads.
+    const Ref<HideoutDraggableItem> item = co_await CreateItem(entry->Name, entry->Prefab.Key, /*alone=*/true);
     if (item) item->ItemType = entry->ItemData->HideoutItemType;
     // An item that is still appearing does not yet take up its room.
     SettleItems();

@@ -14,6 +14,11 @@ constexpr size_t kMaxRequestBytes = 1 << 20;
 constexpr int kInternalError = 500;
 constexpr int kUnavailable = 503;
 
+std::string LowerCase(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
 }  // namespace
 
 struct HttpListener::Server {
@@ -27,6 +32,9 @@ struct HttpListener::Server {
         exchange->Method = request.method;
         exchange->Path = request.path;
         exchange->Query.insert(request.params.begin(), request.params.end());
+        for (const auto& [name, value] : request.headers) exchange->RequestHeaders.emplace(LowerCase(name), value);
+        exchange->LocalAddress = request.local_addr;
+        exchange->LocalPort = request.local_port;
         try {
             handler(exchange);
         } catch (...) {
@@ -57,7 +65,16 @@ bool HttpListener::Start(const std::string& address, int port) {
     const auto answer = [this, &server = *server](const httplib::Request& request, httplib::Response& response) {
         server.Answer(_handler, request, response);
     };
-    // Every method reaches the handler, which decides what it takes.
+    // A request that gives neither a length nor chunks has no body, but the library would wait for one until the
+    // connection times out; such a request is answered before the library reads on.
+    http.set_pre_routing_handler([answer](const httplib::Request& request, httplib::Response& response) {
+        if (request.has_header("Content-Length") || request.has_header("Transfer-Encoding")) {
+            return httplib::Server::HandlerResponse::Unhandled;
+        }
+        answer(request, response);
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    // Every method with a body reaches the handler too, which decides what it takes.
     http.Get(".*", answer)
         .Post(".*", answer)
         .Put(".*", answer)

@@ -15,6 +15,11 @@ struct HttpExchange {
     std::string Path;
     /// The decoded values of the query, and of a posted form.
     std::map<std::string, std::string> Query;
+    /// The request's headers, under names in lower case; of a repeated one, the first.
+    std::map<std::string, std::string> RequestHeaders;
+    /// The address and port that the request was sent to.
+    std::string LocalAddress;
+    int LocalPort = 0;
 
     int Status = 200;
     std::string ContentType;

@@ -25,7 +25,7 @@ private:
             if (tween.Nested || tween.Paused) continue;
             // While game time stands, only what takes no time can happen.
             if (delta == 0 && tween.TotalSeconds() > 0) continue;
-            tween.Elapsed += delta;
+            if (tween.Born != Time::Frame()) tween.Elapsed += delta;
             Guarded("a tween", [&] { tween.PlayTo(tween.Elapsed); });
         }
         std::erase_if(Tweens, [](const StatePtr& tween) { return tween->Nested || !tween->Running(); });
@@ -71,6 +71,7 @@ std::shared_ptr<SequenceTween> AsSequence(const std::weak_ptr<TweenState>& state
 Tween Tween::Launch(std::shared_ptr<TweenState> state, const AnyRef& target, float seconds) {
     state->Target = target;
     state->Seconds = std::max(seconds, 0.0f);
+    state->Born = Time::Frame();
     Tween tween;
     tween._state = state;
     AllTweens().push_back(std::move(state));

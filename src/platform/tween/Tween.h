@@ -35,6 +35,7 @@ public:
 
 /// A handle to a change over time. It starts by itself, reads its start value when its delay ends, goes on while its
 /// target is inactive and ends silently with it. Dropping the handle leaves it running; an empty handle does nothing.
+/// Its clock starts at the time of the frame it is made in, as a routine's wait does, so it first moves in the next.
 ///
 ///     Tween::Scale(_panel, 1, 0.3f).Eased(Ease::OutBack).Delay(0.1f).OnComplete(this, &Popup::Shown);
 class Tween {

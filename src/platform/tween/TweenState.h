@@ -31,6 +31,8 @@ public:
     bool Nested = false;
     /// Its delay included.
     double Elapsed = 0;
+    /// The frame in which it was made, which it does not advance in: its time starts at that frame's time.
+    int64_t Born = 0;
 
     bool Running() const { return !Killed && !_complete && Target; }
     /// With its delay and all its loops; one loop, if it has no end.

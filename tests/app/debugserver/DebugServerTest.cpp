@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
+
 #include "app/debugserver/Console.h"
 #include "app/debugserver/Heirarchy.h"
 #include "platform/net/Http.h"
@@ -10,11 +12,28 @@
 
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 namespace {
 
 namespace Debug = Brackenloft::DebugServer;
+
+/// Everything that comes back for `request`, sent as it stands on a connection of its own, until the server hangs up.
+std::string Exchange(int port, const std::string& request) {
+    const int client = socket(AF_INET, SOCK_STREAM, 0);
+    const timeval patience{.tv_sec = 10, .tv_usec = 0};
+    setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof(patience));
+    sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
+    std::string answer;
+    if (connect(client, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+        send(client, request.data(), request.size(), MSG_NOSIGNAL) == std::ssize(request)) {
+        char buffer[4096];
+        for (ssize_t got; (got = recv(client, buffer, sizeof(buffer), 0)) > 0;) answer.append(buffer, got);
+    }
+    close(client);
+    return answer;
+}
 
 /// The game with its console on a free port.
 class DeveloperConsole : public GameFixture {
@@ -36,6 +55,14 @@ protected:
         EXPECT_EQ(response.Status, 200) << path;
         return response.Body;
     }
+
+    /// The whole answer to a request written out by hand, while the game runs on.
+    std::string Raw(const std::string& request) const {
+        std::future<std::string> answer = std::async(std::launch::async, Exchange, _server->Port, request);
+        StepUntilAnswered([&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        return answer.get();
+    }
+    std::string OwnHost() const { return fmt::format("Host: 127.0.0.1:{}\r\n", _server->Port); }
 
     Ref<Debug::DebugServer> _server;
 };
@@ -105,6 +132,45 @@ TEST_F(DeveloperConsole, ServesOnlyTheFilesOfItsWebFolder) {
     EXPECT_FALSE(Answer(Http::Get(Address("/"))).Ok());
     Runtime::NotifyPause(false);
     EXPECT_NE(Get("/"), "");
+}
+
+TEST_F(DeveloperConsole, AnswersEveryMethodAtOnceWithOrWithoutABody) {
+    for (const std::string& request :
+         {"POST /project/info HTTP/1.1\r\n" + OwnHost() + "\r\n",
+          "POST /project/info HTTP/1.1\r\n" + OwnHost() + "Content-Length: 3\r\n\r\na=b",
+          "POST /project/info HTTP/1.1\r\n" + OwnHost() + "Transfer-Encoding: chunked\r\n\r\n3\r\na=b\r\n0\r\n\r\n",
+          "PUT /console/out HTTP/1.1\r\n" + OwnHost() + "\r\n", "DELETE /app.js HTTP/1.1\r\n" + OwnHost() + "\r\n",
+          "OPTIONS / HTTP/1.1\r\n" + OwnHost() + "\r\n", "TRACE /console/out HTTP/1.1\r\n" + OwnHost() + "\r\n"}) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::string answer = Raw(request);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << request;
+        EXPECT_THAT(answer, StartsWith("HTTP/1.1 200 OK\r\n")) << request;
+        EXPECT_THAT(answer, EndsWith("\r\n\r\n")) << request;
+    }
+}
+
+TEST_F(DeveloperConsole, TakesNothingThatAPageOfAnotherSiteSends) {
+    const std::string port = std::to_string(_server->Port);
+    for (const std::string& headers : {std::string("Host: evil.example\r\n"), "Host: evil.example:" + port + "\r\n",
+                                       fmt::format("Host: 127.0.0.1:{}\r\n", _server->Port + 1), std::string(),
+                                       OwnHost() + "Origin: https://evil.example\r\n", OwnHost() + "Origin: null\r\n",
+                                       OwnHost() + "Origin: http://127.0.0.1:" + port + ".evil.example\r\n",
+                                       OwnHost() + "Sec-Fetch-Site: cross-site\r\n"}) {
+        EXPECT_THAT(Raw("GET /console/run?command=evil HTTP/1.1\r\n" + headers + "\r\n"), StartsWith("HTTP/1.1 403"))
+            << headers;
+        EXPECT_THAT(Raw("GET /savefile/out HTTP/1.1\r\n" + headers + "\r\n"), Not(HasSubstr("ProfileID"))) << headers;
+    }
+    for (const std::string& headers :
+         {OwnHost(), "Host: LocalHost:" + port + "\r\n", OwnHost() + "Origin: http://127.0.0.1:" + port + "\r\n",
+          "Host: localhost:" + port + "\r\nOrigin: http://localhost:" + port + "\r\n",
+          OwnHost() + "Sec-Fetch-Site: same-origin\r\n", OwnHost() + "Sec-Fetch-Site: none\r\n"}) {
+        EXPECT_THAT(Raw("GET /console/run?command=fine HTTP/1.1\r\n" + headers + "\r\n"), StartsWith("HTTP/1.1 200"))
+            << headers;
+    }
+    EXPECT_THAT(Raw("GET /savefile/out HTTP/1.1\r\n" + OwnHost() + "\r\n"), HasSubstr("ProfileID"));
+    const std::string output = Get("/console/out");
+    EXPECT_THAT(output, HasSubstr("> fine"));
+    EXPECT_THAT(output, Not(HasSubstr("evil")));
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ TEST(SignWobble, RocksUntilPressedAndLeavesNothingBehindWhenDestroyed) {
     const auto steps = [](float seconds) {
         for (int frame = RoundToInt(seconds * 30); frame > 0; --frame) Runtime::Step(1.0f / 30);
     };
-    steps(0.1f);
+    // Its first frame starts it; a tenth of a second on, it is half-way through its first rock.
+    steps(1.0f / 30 + 0.1f);
     EXPECT_NEAR(doomed->Find("Panel/Sign")->LocalEuler().z, kWobbleDegrees * Evaluate(Ease::OutQuad, 0.5f), 0.5f);
     pressed->Find<Button>("Panel/Sign")->Clicked.Raise();
     steps(2);

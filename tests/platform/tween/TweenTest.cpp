@@ -34,6 +34,19 @@ TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndTheLaterOfTwoWins) {
     EXPECT_FALSE(later);
 }
 
+TEST_F(TweenTest, ItsTimeStartsAtTheFrameItIsMadeInWhereverInTheFrame) {
+    const Ref<Node> later = Node::Create("Later");
+    Tween::LocalMoveX(node, 10, 1).Eased(Ease::Linear);
+    // Made in the next frame's update, it is one frame behind, as a routine's wait started there would be.
+    bool made = false;
+    Runtime::On(Phase::Update, [&] {
+        if (!std::exchange(made, true)) Tween::LocalMoveX(later, 10, 1).Eased(Ease::Linear);
+    });
+    Pass(0.5f);
+    EXPECT_NEAR(X(), 5, 1e-3f);
+    EXPECT_NEAR(later->LocalPosition().x, 4, 1e-3f);
+}
+
 TEST_F(TweenTest, LoopsOfEachKind) {
     struct Case {
         Loop Kind;
