@@ -20,6 +20,8 @@ add_test(NAME content.check
   COMMAND bake --check --cache ${BAKE_CACHE} ${PROJECT_SOURCE_DIR}/content ${PROJECT_BINARY_DIR}/content)
 
 file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.playtest)
+# It runs at several shapes of screen, below.
+list(FILTER scenarios EXCLUDE REGEX "/follow-the-hand\\.playtest$")
 foreach(scenario ${scenarios})
   get_filename_component(name ${scenario} NAME_WE)
   file(STRINGS ${scenario} shots REGEX "^shot ")
@@ -44,6 +46,13 @@ set_tests_properties(app.start-under-x app.install app.oversized-window PROPERTI
 # Without a display, a window or OpenGL ES 3 the program must say so and fail, never run on with no window.
 add_test(NAME app.no-display COMMAND ${PROJECT_SOURCE_DIR}/tests/app/no-display.sh $<TARGET_FILE:dovorave>)
 set_tests_properties(app.no-display PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+
+# The first-time path played only by copying the helping hand, at the shapes of a 16:9 phone, a 4:3 tablet and a 20:9
+# phone: every hint must point where a child can do what it shows.
+foreach(size 1280x720 1024x768 2400x1080)
+  add_test(NAME app.follow-the-hand-${size}
+    COMMAND playtest --seed 1 --size ${size} --no-render ${PROJECT_SOURCE_DIR}/tests/scenarios/follow-the-hand.playtest)
+endforeach()
 
 # A minute of random play from a new profile, then a run started on what it left.
 add_test(NAME app.monkey-then-run COMMAND ${PROJECT_SOURCE_DIR}/tests/app/monkey-then-run.sh $<TARGET_FILE:playtest> 60)

@@ -290,11 +290,11 @@ TEST_F(Hideout, QuittingAtAnyStepLeavesATutorialThatCanBeFinished) {
         Services::TutorialService()->Save(profile);
         return profile.TutorialStep;
     };
-    // The door, the floor tab, a toy into the room, back to the hub, and a swipe there.
+    // The door, the floor tab, a toy into the room where the hand shows, back to the hub, and a swipe there.
     const std::map<int, std::function<void()>> moves{
         {5, [&] { Play("wait 2\ntap Doorway\nuntil HideoutView\nwait 2"); }},
         {6, [&] { Play("tap FloorItemsUnselected\nwait 2"); }},
-        {7, [&] { DragOut(Available(), 0.55f); }},
+        {7, [&] { Play("follow"); }},
         {8, [&] { Play("wait 2\ntap BackButton\nuntil CharacterHubView"); }},
         {9, [&] { Play("wait 2\nswipe left\nwait 2"); }},
     };

@@ -6,6 +6,7 @@
 #include "app/util/StringExtension.h"
 #include "playtest/Autoplay.h"
 #include "playtest/Campaign.h"
+#include "playtest/Follow.h"
 #include "playtest/Monkey.h"
 #include "playtest/Sight.h"
 
@@ -108,6 +109,7 @@ void Play(Session& session, RandomStream& random, const Line& line) {
     if (step == "drag") return session.Drag(line.Point(1), line.Point(3), line.Float(5));
     if (step == "back") return session.Back();
     if (step == "autoplay") return void(Autoplay(session, line.Float(1), line.Float(2, kDefaultReaction)));
+    if (step == "follow") return Follow(session, line.Float(1, kDefaultHandPatience));
     if (step == "monkey") return Monkey(session, random, line.Float(1));
     if (step == "campaign") return Campaign(session, static_cast<int>(line.Float(1)), line.Float(2, kCampaignPatience));
     if (step == "command") return Command(line);
