@@ -7,6 +7,7 @@
 #include "app/view/ErrorPopup.h"
 #include "app/view/ViewManager.h"
 #include "localisation/CMS.h"
+#include "platform/render/Graphics.h"
 #include "platform/text/Text.h"
 #include "services/audio/AudioChannel.h"
 #include "services/audio/SoundManager.h"
@@ -89,6 +90,34 @@ TEST_F(Frame, TheSplashPlaysItsMusicThenGivesWayToTheTitleWithoutAWipe) {
     AwaitTitle();
     EXPECT_FALSE(wiped);
     EXPECT_FALSE(Scenes::Find("AppStartup"));
+}
+
+/// Of a single colour, but for a step or two of rounding.
+bool IsFlat(const Bitmap& picture) {
+    constexpr int kRounding = 2;
+    const uint8_t* first = picture.Row(0);
+    for (size_t i = 0; i < picture.Pixels.size(); ++i) {
+        if (std::abs(picture.Pixels[i] - first[i % picture.Channels]) > kRounding) return false;
+    }
+    return true;
+}
+
+TEST(Splash, HandsOverToTheTitleWithoutAFlatFrameBetween) {
+    TemporaryFolder data;
+    playtest::Session game({.Runtime = {.DataFolder = data.Location, .Seed = 1}, .Size = {320, 180}});
+    ASSERT_TRUE(game.WaitUntil([] { return Services::View() && Services::View()->IsChangingView(); }, 10));
+    // From the title's request through its cover's fade.
+    constexpr float kHandover = 1.5f;
+    int flat = 0;
+    float seconds = 0;
+    game.WaitUntil(
+        [&] {
+            flat += IsFlat(Graphics::CaptureScreen());
+            return (seconds += playtest::Session::kFrameSeconds) >= kHandover;
+        },
+        kHandover + 1);
+    EXPECT_EQ(Services::View()->GetActiveScene(), "TitleView");
+    EXPECT_EQ(flat, 0);
 }
 
 TEST_F(Frame, ViewsChangeBehindTheWipeEvenWithTimeStoppedAndIgnoreRequestsMeanwhile) {

@@ -229,6 +229,8 @@ TEST_F(RunScreen, ThePowerButtonFiresOnceAndGoes) {
     ChargeMeter();
     Play("wait 1.2");
     DoubleTap("PowerupButton");
+    // On its way onto the bar it keeps a picture, the bar's own symbol.
+    EXPECT_FALSE(playtest::FindVisible("PowerupButton/PowerSymbol").empty());
     Play("wait 0.6\nexpect PowerupBar/Slider");
     EXPECT_TRUE(_engine->IsSuperPowerAvailableOrInUse());
     EXPECT_FALSE(playtest::PointOf("PowerupButton"));

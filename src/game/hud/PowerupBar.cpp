@@ -169,7 +169,10 @@ void PowerupBar::ShowBar() {
 }
 
 void PowerupBar::SlideButtonOntoBar() {
+    // The power's icon goes, and the symbol of the bar's end that the button comes to rest on takes its place, so that
+    // the button never stands there as a bare disc.
     _powerupButtonImage->GetNode().SetActive(false);
+    Find("PowerupButton/PowerSymbol")->SetActive(true);
     Smooth(Tween::AnchorMove(_powerupButton, kBarEnd, kMoveSeconds)).OnComplete(this, [this] {
         Smooth(Tween::SizeDelta(_slider, kBarSize, kMoveSeconds));
         FadeAway(_powerButtonCanvasGroup, kMoveSeconds);

@@ -113,7 +113,9 @@ void TitleView::PlayLoop(const std::string& clipName) {
 }
 
 void TitleView::AnimateInScreen() {
-    Smooth(Tween::Fade(Overlay, 0, kEntrySeconds)).Delay(kOverlayAt);
+    for (const Ref<Image>& cover : Overlay->GetNode().GetAllInChildren<Image>()) {
+        Smooth(Tween::Fade(cover, 0, kEntrySeconds)).Delay(kOverlayAt);
+    }
     Tween::Scale(BG, 1, kBackgroundSeconds).Delay(kBackgroundAt);
     for (size_t i = 0; i < Characters.size(); ++i) AnimateInCharacter(i);
     AnimateInPlayButton();

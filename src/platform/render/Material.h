@@ -28,8 +28,8 @@ public:
     bool TwoSided = false;
     /// Lights up with the global "_PowerupBlend".
     bool PowerGlow = false;
-    /// Turns see-through as it passes the camera, while the global "_UseDither" is set.
-    bool FadesNearCamera = false;
+    /// Sinks out of sight once it lies behind the global "_PassedZ", while the global "_UseDither" is set.
+    bool SinksOncePassed = false;
 
     AssetPtr<Material> Clone() const;
     /// "_OverlayTexture" takes the place of the main texture and of the mesh's colours; "_MainTex" is the main texture.
@@ -45,7 +45,7 @@ public:
 private:
     AssetPtr<Texture> _overlay;
 
-    PLATFORM_ASSET(Material, Asset, (Shader, Blend, Tint, MainTexture, Tiling, TwoSided, PowerGlow, FadesNearCamera))
+    PLATFORM_ASSET(Material, Asset, (Shader, Blend, Tint, MainTexture, Tiling, TwoSided, PowerGlow, SinksOncePassed))
 };
 
 }  // namespace platform

@@ -15,9 +15,11 @@ namespace {
 constexpr float kScreenDepth = 10000;
 /// This far beyond the end of the fog, everything has sunk out of sight.
 constexpr float kSunkDistance = 18;
-/// A fading mesh is solid while its far side is this far ahead of the camera, and gone at that distance.
-constexpr float kSolidDistance = 6;
-constexpr float kGoneDistance = 3;
+/// A mesh that gets out of the way starts to sink once its far side is this far behind "_PassedZ", and then drops
+/// this far times the square of the distance it has gone on: out of sight within two or three frames of a run, without
+/// a start that jerks or a half-clear sheet between the camera and the runner.
+constexpr float kPassedMargin = 0.5f;
+constexpr float kSinkPerSquareUnit = 2;
 
 }  // namespace
 
@@ -46,7 +48,8 @@ void RenderQueue::Begin(const Camera* camera) {
         _planes[axis * 2 + 1] = glm::row(_viewProjection, 3) - glm::row(_viewProjection, axis);
     }
     _curve = ShaderValues::Global().GetVector("_Curve");
-    _fadeNearCamera = ShaderValues::Global().GetFloat("_UseDither") > 0;
+    _sinkPassed = ShaderValues::Global().GetFloat("_UseDither") > 0;
+    _passedZ = ShaderValues::Global().GetFloat("_PassedZ");
     _shapes.Reset(_viewProjection);
     _opaque.clear();
     _sorted.clear();
@@ -86,9 +89,14 @@ DrawList& RenderQueue::AddDrawList(int sortingOrder, Vec3 position) {
 }
 
 void RenderQueue::AddMesh(MeshDraw draw) {
-    const Bounds bounds = draw.Shape->LocalBounds().Transformed(draw.Transform);
+    Bounds bounds = draw.Shape->LocalBounds().Transformed(draw.Transform);
+    if (draw.Look && draw.Look->SinksOncePassed && _sinkPassed) {
+        const Vec3 sink(0, -SinkOncePassed(bounds), 0);
+        draw.Transform = glm::translate(Mat4(1), sink) * draw.Transform;
+        bounds.Min += sink;
+        bounds.Max += sink;
+    }
     if (bounds.Min == bounds.Max || !Sees(bounds, _camera && _camera->Outdoors && !draw.Backdrop)) return;
-    if (draw.Look && draw.Look->FadesNearCamera && _fadeNearCamera) draw.Tint.a *= OpacityNearCamera(bounds);
     if (draw.Tint.a <= 0) return;
 
     const bool opaque = draw.Tint.a >= 1 && (!draw.Look || draw.Look->EffectiveBlend() == BlendMode::Opaque);
@@ -111,8 +119,9 @@ bool RenderQueue::Sees(Bounds bounds, bool bent) const {
     });
 }
 
-float RenderQueue::OpacityNearCamera(const Bounds& bounds) const {
-    return InverseLerp(kGoneDistance, kSolidDistance, bounds.Max.z - ViewPosition().z);
+float RenderQueue::SinkOncePassed(const Bounds& bounds) const {
+    const float passed = std::max(_passedZ - kPassedMargin - bounds.Max.z, 0.0f);
+    return kSinkPerSquareUnit * passed * passed;
 }
 
 }  // namespace platform

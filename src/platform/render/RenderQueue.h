@@ -62,14 +62,16 @@ private:
     void Sort();
     void CloseSection();
     bool Sees(Bounds bounds, bool bent) const;
-    float OpacityNearCamera(const Bounds& bounds) const;
+    /// How far a mesh that gets out of the way has sunk, by how far it lies behind "_PassedZ".
+    float SinkOncePassed(const Bounds& bounds) const;
 
     const Camera* _camera = nullptr;
     Mat4 _eye;
     Mat4 _viewProjection;
     std::array<Vec4, 6> _planes;
     Vec2 _curve;
-    bool _fadeNearCamera = false;
+    bool _sinkPassed = false;
+    float _passedZ = 0;
     DrawList _shapes;
     std::optional<size_t> _openSection;
     std::vector<Item> _opaque;

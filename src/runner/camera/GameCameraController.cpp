@@ -121,6 +121,8 @@ Routine GameCameraController::WaitBeforeStartingIntroCamera(Callback<> callback)
 void GameCameraController::Update() {
     ShaderValues::Global().SetColor("_FogColor", GlobalFogColor);
     ShaderValues::Global().SetVector("_Curve", _roadCurve);
+    // What the hero has passed sinks out of the way, so that nothing hangs between the lens and the hero.
+    if (_actor) ShaderValues::Global().SetFloat("_PassedZ", _actor->GetNode().Position().z);
     SwingRoad();
     HideWhatTouchesLens();
 }

@@ -249,6 +249,25 @@ TEST_F(Render, WhatTheBendBringsIntoViewIsNotCulled) {
     EXPECT_EQ(At(0.5f, 0.5f), kRed);
 }
 
+TEST_F(Render, WhatLiesBehindThePassingLineSinksQuickerAndQuickerWhileAsked) {
+    const AssetPtr<Material> obstacle = MakeAsset<Material>();
+    obstacle->SinksOncePassed = true;
+    AddSquare(kRed, {})->SetMaterial(obstacle);
+    ShaderValues::Global().SetFloat("_UseDither", 1);
+
+    // Its far side at 0: untouched while the line is within half a unit, half a unit down one more on, gone at two.
+    ShaderValues::Global().SetFloat("_PassedZ", 0.5f);
+    EXPECT_EQ(At(0.5f, 0.5f), kRed);
+    ShaderValues::Global().SetFloat("_PassedZ", 1);
+    EXPECT_EQ(At(0.5f, 0.5f), Color::Black());
+    EXPECT_EQ(At(0.5f, 0.25f), kRed);
+    ShaderValues::Global().SetFloat("_PassedZ", 2);
+    EXPECT_EQ(At(0.5f, 0.25f), Color::Black());
+
+    ShaderValues::Global().SetFloat("_UseDither", 0);
+    EXPECT_EQ(At(0.5f, 0.5f), kRed);
+}
+
 TEST_F(Render, ACharactersPartsWearItsOwnMaterialAndHideWithIt) {
     const AssetPtr<Material> shared = MakeAsset<Material>();
     const Ref<CharacterRenderer> character = Node::Create("Hero")->Add<CharacterRenderer>();
