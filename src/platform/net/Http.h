@@ -32,7 +32,7 @@ public:
     /// How long a server may stay silent.
     static constexpr float kDefaultTimeout = 30;
     /// How long a whole request may take, however steadily a slow server keeps talking.
-    static constexpr float kDefaultDeadline = 120;
+    static constexpr float kDefaultDeadline = 60;
 
     using Form = OrderedMap<std::string, std::string>;
 
