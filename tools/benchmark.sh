@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Prints what the release build costs at 1280x720: logic and whole frames during a run in each location, on Mesa's
-# software renderer with 8 threads; the most draw calls and triangles of a frame; the peak memory; and the time from the
-# start of the process to its first frame. These are measures, not tests: a busy machine gives worse ones.
+# Prints what the release build costs at 1280x720, on Mesa's software renderer with 8 threads: logic and whole frames
+# during a run in each location, with the frames over 33 ms and the worst frame under the wipe into it; the most draw
+# calls and triangles of a frame; the peak memory; the way from a run's results back to the hub; a campaign of ten
+# missions; and the time from the start of the process to its first frame. Each figure comes with the machine's load.
+# These are measures, not tests: a busy machine gives worse ones.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [[ -z ${BENCHMARK_UNDER_X:-} ]]; then
@@ -23,33 +25,77 @@ export LP_NUM_THREADS=8
     exit 1
 }
 
-# Half a minute of play in the location; the first stats line only ends the count of the frames before the run.
+# From the hub into a run behind the wipe, then a minute and a half of play in the location. The first stats line only
+# ends the count of the frames before; the second is the wipe, the third the play.
 cat >"$work/run.playtest" <<'SCRIPT'
+allow Forcing Location
+until CharacterHubView
+wait 2
+stats
+tap StartRunButton
+until GameView
+stats
+autoplay 90
+stats
+SCRIPT
+
+# A run left to end on the first obstacle, and the way from its results back to the hub, timed from the press of the
+# home button to the first frame at which the hub takes a press.
+cat >"$work/hub.playtest" <<'SCRIPT'
 allow Forcing Location
 until CharacterHubView
 wait 2
 tap StartRunButton
 until GameView
+until RunCompletePopup 60
 wait 3
 stats
-autoplay 30
+tap CloseButton
+until CharacterHubView
 stats
 SCRIPT
 
 figure() { grep -o "\"$1\":[0-9.]*" <<<"$2" | cut -d: -f2; }
+# Each line of the input, after the microseconds since the epoch at which it came.
+stamped() { while IFS= read -r line; do printf '%s %s\n' "${EPOCHREALTIME/./}" "$line"; done; }
+load() { cut -d, -f3- <<<"$(uptime)" | sed 's/^ *//'; }
 
-printf '%-11s %7s %18s %18s %11s %10s %8s\n' \
-    location frames "logic p50/p99 ms" "frame p50/p99 ms" "draw calls" triangles "peak MB"
+echo "play from the wipe lifting, and the wipe from the hub into the run; $(load)"
+printf '%-11s %7s %25s %25s %8s %9s %11s %10s %8s\n' location frames "logic p50/p99/max ms" \
+    "frame p50/p99/max ms" "over 33" "wipe max" "draw calls" triangles "peak MB"
 for location in City Canal HollowPeak IceWorld; do
     cp -r "$work/player" "$work/$location"
-    stats=$(/usr/bin/time -f %M -o "$work/$location.kb" "$build/playtest" --size 1280x720 --data "$work/$location" \
-        --link "dovorave://targetLocation=$location" "$work/run.playtest" 2>"$work/$location.log" | tail -1) ||
+    lines=$(/usr/bin/time -f %M -o "$work/$location.kb" "$build/playtest" --size 1280x720 --data "$work/$location" \
+        --link "dovorave://targetLocation=$location" "$work/run.playtest" 2>"$work/$location.log") ||
         { cat "$work/$location.log"; exit 1; }
-    printf '%-11s %7s %8s / %-7s %8s / %-7s %11s %10s %8s\n' "$location" "$(figure frames "$stats")" \
-        "$(figure step_ms_p50 "$stats")" "$(figure step_ms_p99 "$stats")" \
-        "$(figure frame_ms_p50 "$stats")" "$(figure frame_ms_p99 "$stats")" \
+    wipe=$(sed -n 2p <<<"$lines")
+    stats=$(sed -n 3p <<<"$lines")
+    printf '%-11s %7s %7s / %-6s / %-8s %7s / %-6s / %-8s %8s %9s %11s %10s %8s\n' "$location" \
+        "$(figure frames "$stats")" "$(figure step_ms_p50 "$stats")" "$(figure step_ms_p99 "$stats")" \
+        "$(figure step_ms_max "$stats")" "$(figure frame_ms_p50 "$stats")" "$(figure frame_ms_p99 "$stats")" \
+        "$(figure frame_ms_max "$stats")" "$(figure frames_over_33 "$stats")" "$(figure wipe_frame_ms_max "$wipe")" \
         "$(figure draw_calls_max "$stats")" "$(figure triangles_max "$stats")" $(($(cat "$work/$location.kb") / 1024))
 done
+
+cp -r "$work/player" "$work/hub"
+"$build/playtest" --size 1280x720 --data "$work/hub" --link dovorave://targetLocation=City "$work/hub.playtest" \
+    2>"$work/hub.log" | stamped >"$work/hub.lines" || { cat "$work/hub.log"; exit 1; }
+left=$(sed -n 1p "$work/hub.lines" | cut -d' ' -f1)
+back=$(sed -n 2p "$work/hub.lines")
+printf 'hub after a run: %d ms from the home button, over %s frames; worst frame %s ms under the wipe; %s\n' \
+    $(((${back%% *} - left) / 1000)) "$(figure frames "$back")" "$(figure wipe_frame_ms_max "$back")" "$(load)"
+
+# Ten missions, one after another, drawn as on screen; each line of the campaign covers a run and its way back.
+cp -r "$work/player" "$work/campaign"
+{
+    cat tests/app/hub.playtest
+    echo "campaign 10"
+} | /usr/bin/time -f %M -o "$work/campaign.kb" "$build/playtest" --size 1280x720 --data "$work/campaign" - \
+    2>"$work/campaign.log" | grep '^{"mission"' >"$work/campaign.runs" || { cat "$work/campaign.log"; exit 1; }
+jq -rs --arg load "$(load)" --argjson kb "$(cat "$work/campaign.kb")" '
+    "campaign of \(length) runs: \(map(.frames) | add) frames, \(map(.frames_over_33) | add) over 33 ms outside the " +
+    "wipes, worst \(map(.frame_ms_max) | max) ms, worst under a wipe \(map(.wipe_frame_ms_max) | max) ms, " +
+    "frame p99 at most \(map(.frame_ms_p99) | max) ms, peak \($kb / 1024 | floor) MB; \($load)"' "$work/campaign.runs"
 
 # The real program in a real window, from a fresh data folder each time; the median of five starts.
 starts=()
@@ -64,4 +110,4 @@ for ((start = 0; start < 5; ++start)); do
     wait "$game_PID" || true
 done
 median=$(printf '%s\n' "${starts[@]}" | sort -n | sed -n 3p)
-printf 'process start to first frame: %d ms (median of 5 starts)\n' $((median / 1000))
+printf 'process start to first frame: %d ms (median of 5 starts); %s\n' $((median / 1000)) "$(load)"

@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "app/Boot.h"
+#include "app/startup/Services.h"
+#include "app/view/ViewManager.h"
 #include "platform/core/Json.h"
 #include "platform/device/Device.h"
 #include "platform/device/Window.h"
@@ -40,6 +42,13 @@ double Percentile(std::vector<double> values, double share) {
     std::ranges::sort(values);
     return Rounded(values[static_cast<size_t>(share * (values.size() - 1))]);
 }
+
+double Longest(const std::vector<double>& values) {
+    return values.empty() ? 0 : Rounded(std::ranges::max(values));
+}
+
+/// A frame longer than this misses the next of the game's 30 a second.
+constexpr double kFrameBudgetMs = 1000.0 / 30;
 
 double ResidentMegabytes() {
     double total = 0, resident = 0;
@@ -86,7 +95,14 @@ void Session::Step() {
     _measures.StepMs.push_back(MillisecondsSince(start));
     if (_window && DrawEveryFrame) {
         Graphics::DrawFrame();
-        _measures.FrameMs.push_back(MillisecondsSince(start));
+        const double frameMs = MillisecondsSince(start);
+        _measures.FrameMs.push_back(frameMs);
+        const Ref<ViewManager> views = Services::View();
+        if (views && views->IsTransitionShowing()) {
+            _measures.WipeFrameMs = std::max(_measures.WipeFrameMs, frameMs);
+        } else if (frameMs > kFrameBudgetMs) {
+            ++_measures.FramesOverBudget;
+        }
         _measures.DrawCalls = std::max(_measures.DrawCalls, Graphics::LastFrame().DrawCalls);
         _measures.Triangles = std::max(_measures.Triangles, Graphics::LastFrame().Triangles);
     }
@@ -170,6 +186,10 @@ std::string Session::TakeStats() {
                  {"step_ms_p99", Percentile(taken.StepMs, 0.99)},
                  {"frame_ms_p50", Percentile(taken.FrameMs, 0.5)},
                  {"frame_ms_p99", Percentile(taken.FrameMs, 0.99)},
+                 {"step_ms_max", Longest(taken.StepMs)},
+                 {"frame_ms_max", Longest(taken.FrameMs)},
+                 {"frames_over_33", taken.FramesOverBudget},
+                 {"wipe_frame_ms_max", Rounded(taken.WipeFrameMs)},
                  {"draw_calls_max", taken.DrawCalls},
                  {"triangles_max", taken.Triangles}};
     }

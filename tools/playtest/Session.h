@@ -62,6 +62,9 @@ public:
 private:
     struct Measures {
         std::vector<double> StepMs, FrameMs;
+        /// Of the frames with no loading wipe over the screen; a wipe's frames have a looser budget of their own.
+        int FramesOverBudget = 0;
+        double WipeFrameMs = 0;
         int DrawCalls = 0;
         int Triangles = 0;
     };

@@ -3,6 +3,8 @@
 #include <AL/al.h>
 #include <AL/alext.h>
 
+#include <thread>
+
 namespace platform {
 namespace {
 
@@ -16,17 +18,25 @@ ALint Query(ALuint source, ALenum what) {
 
 }  // namespace
 
-AudioVoice::AudioVoice(AssetPtr<AudioClip> clip, double fromSeconds, bool loop)
-    : _clip(std::move(clip)), _decoder(_clip->Ogg()), _loop(loop), _decodedAll(!_decoder.Valid()) {
+AudioVoice::AudioVoice(AssetPtr<AudioClip> clip, double fromSeconds, bool loop) : _clip(std::move(clip)), _loop(loop) {
     alGenSources(1, &_source);
     alGenBuffers(kBufferCount, _buffers.data());
     _freeBuffers.assign(_buffers.begin(), _buffers.end());
     // Stereo goes to the speakers as it is, not through virtual ones.
     alSourcei(_source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-    if (_decoder.Valid()) _decoder.Seek(fromSeconds);
+
+    std::promise<std::unique_ptr<OggDecoder>> decoder;
+    _opening = decoder.get_future();
+    std::thread([ogg = std::string_view(_clip->Ogg()), fromSeconds, decoder = std::move(decoder)]() mutable {
+        auto opened = std::make_unique<OggDecoder>(ogg);
+        if (opened->Valid()) opened->Seek(fromSeconds);
+        decoder.set_value(std::move(opened));
+    }).detach();
 }
 
 AudioVoice::~AudioVoice() {
+    // The decoder reads the clip, which this holds.
+    if (_opening.valid()) _opening.wait();
     alDeleteSources(1, &_source);
     alDeleteBuffers(kBufferCount, _buffers.data());
 }
@@ -35,6 +45,13 @@ void AudioVoice::Update(float gain, float pitch, bool paused) {
     alSourcef(_source, AL_GAIN, std::max(gain, 0.0f));
     alSourcef(_source, AL_PITCH, std::max(pitch, kLowestPitch));
     if (paused) return alSourcePause(_source);
+    // Always on the second call, which comes a frame after the first: the decoder is long built by then, and a sound
+    // starts as late whatever the machine.
+    if (!_decoder) {
+        if (!std::exchange(_updated, true)) return;
+        _decoder = _opening.get();
+        _decodedAll = !_decoder->Valid();
+    }
 
     // Read first: a source that stops after the refill must not be started on the buffers it has just played.
     const bool running = Query(_source, AL_SOURCE_STATE) == AL_PLAYING;
@@ -47,12 +64,12 @@ void AudioVoice::Refill() {
         alSourceUnqueueBuffers(_source, 1, &_freeBuffers.emplace_back());
     }
     for (int filled = 0; filled < kBuffersPerUpdate && !_decodedAll && !_freeBuffers.empty(); ++filled) {
-        std::vector<int16_t> samples(kBufferFrames * _decoder.Channels());
-        const size_t count = _decoder.Read(samples, _loop);
+        std::vector<int16_t> samples(kBufferFrames * _decoder->Channels());
+        const size_t count = _decoder->Read(samples, _loop);
         _decodedAll = count < samples.size();
         if (count == 0) return;
-        alBufferData(_freeBuffers.back(), _decoder.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
-                     samples.data(), static_cast<ALsizei>(count * sizeof(int16_t)), _decoder.Rate());
+        alBufferData(_freeBuffers.back(), _decoder->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
+                     samples.data(), static_cast<ALsizei>(count * sizeof(int16_t)), _decoder->Rate());
         alSourceQueueBuffers(_source, 1, &_freeBuffers.back());
         _freeBuffers.pop_back();
     }

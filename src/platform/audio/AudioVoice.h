@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <future>
+#include <memory>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -15,7 +17,8 @@ public:
     ~AudioVoice();
     AudioVoice(const AudioVoice&) = delete;
 
-    /// Call it every frame. Nothing is heard before the first call.
+    /// Call it every frame. Nothing is heard before the second call: the decoder, which builds the file's code books,
+    /// is made on a thread of its own in between.
     void Update(float gain, float pitch, bool paused);
 
 private:
@@ -28,8 +31,10 @@ private:
     void Refill();
 
     AssetPtr<AudioClip> _clip;
-    OggDecoder _decoder;
+    std::future<std::unique_ptr<OggDecoder>> _opening;
+    std::unique_ptr<OggDecoder> _decoder;
     bool _loop;
+    bool _updated = false;
     bool _decodedAll = false;
     unsigned _source = 0;
     std::array<unsigned, kBufferCount> _buffers{};

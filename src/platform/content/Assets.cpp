@@ -112,7 +112,10 @@ AnyAssetPtr Assets::Load(std::string_view key, std::string_view typeName) {
 AnyAssetPtr Assets::Load(const CatalogueEntry& entry) {
     const auto [known, isNew] = Cache().try_emplace(&entry);
     if (!isNew && !known->second) ReportContentProblem(entry.Key, entry.Key + " includes itself");
-    if (!isNew) return known->second;
+    if (!isNew) {
+        if (known->second) known->second.GetAsset()->OnRequested();
+        return known->second;
+    }
 
     const AnyAssetPtr asset = RunLoader(entry);
     if (!asset) {
@@ -120,6 +123,7 @@ AnyAssetPtr Assets::Load(const CatalogueEntry& entry) {
         return {};
     }
     asset.GetAsset()->SetAssetName(entry.Key);
+    asset.GetAsset()->OnRequested();
     return Cache()[&entry] = asset;
 }
 

@@ -19,6 +19,8 @@ public:
 
     /// Runs once its authored fields are filled.
     virtual void OnLoaded() {}
+    /// Runs each time a load hands it out, to get ready for its use.
+    virtual void OnRequested() {}
 
 private:
     std::string _assetName;

@@ -26,6 +26,10 @@ public:
     /// Its rectangle in world units, around its pivot.
     Rect LocalRect() const;
 
+    void OnRequested() override {
+        if (Texture* const texture = GetTexture()) texture->KeepForNextScreen();
+    }
+
 private:
     std::shared_ptr<const AssetPtr<Texture>> _sheet;
 

@@ -19,6 +19,10 @@ public:
     /// Where the sheet of that name (without a suffix) is, or will be once its request is answered.
     static std::shared_ptr<const AssetPtr<Texture>> Require(const std::string& name);
 
+    void OnRequested() override {
+        if (Sheet) Sheet->KeepForNextScreen();
+    }
+
     PLATFORM_ASSET(SpriteAtlas, Asset, ())
 };
 

@@ -4,6 +4,8 @@
 #include <malloc.h>
 #include <stb_image.h>
 
+#include <thread>
+
 #include "platform/content/Assets.h"
 #include "platform/content/Catalogue.h"
 #include "platform/core/Json.h"
@@ -58,18 +60,32 @@ Bitmap HalfSize(const Bitmap& level) {
     return half;
 }
 
-/// The smaller levels are made here rather than by the device: a software renderer builds a program for that on
-/// first use, and for each new size, which takes longer than many frames.
-void UploadLevels(Bitmap level, int lastLevel) {
-    int index = 0;
-    while (true) {
-        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.Width, level.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     level.Pixels.data());
-        if (index == lastLevel || (level.Width == 1 && level.Height == 1)) break;
-        level = HalfSize(level);
-        ++index;
+/// A picture and its smaller levels, down to `lastLevel` or to a single pixel. They are made here rather than by the
+/// device: a software renderer builds a program for that on first use, and for each new size, which takes longer than
+/// many frames.
+std::vector<Bitmap> WithSmallerLevels(Bitmap level, int lastLevel) {
+    std::vector<Bitmap> levels;
+    levels.push_back(std::move(level));
+    while (static_cast<int>(levels.size()) <= lastLevel && (levels.back().Width > 1 || levels.back().Height > 1)) {
+        levels.push_back(HalfSize(levels.back()));
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, index);
+    return levels;
+}
+
+void UploadLevels(const std::vector<Bitmap>& levels) {
+    for (size_t index = 0; index < levels.size(); ++index) {
+        const Bitmap& level = levels[index];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), GL_RGBA8, level.Width, level.Height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, level.Pixels.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size() - 1));
+}
+
+/// The levels of a picture's file as the device wants them, down to `lastLevel`; none if the file is corrupt.
+std::vector<Bitmap> ReadLevels(const Path& file, int lastLevel) {
+    const std::optional<Bitmap> pixels = Bitmap::Decode(Files::Read(file).value_or(""));
+    if (!pixels) return {};
+    return WithSmallerLevels(RowsForDevice(*pixels, 0, pixels->Height), lastLevel);
 }
 
 AnyAssetPtr LoadTexture(const CatalogueEntry& entry) {
@@ -110,7 +126,10 @@ size_t Texture::ReleaseUndrawn() {
     FilePictures& pictures = Pictures();
     size_t freed = 0;
     for (Texture* texture : pictures.All) {
-        if (!texture->_gpu || texture->_drawnInCount == pictures.Count) continue;
+        // What was read ahead for the new screen and is still not drawn is not wanted yet; a picture kept for it stays.
+        texture->_ahead = {};
+        if (!texture->_gpu || texture->_drawnInCount == pictures.Count || texture->_requestedInCount == pictures.Count)
+            continue;
         texture->_gpu = {};
         constexpr double kWithSmallerLevels = 1.0 + 1.0 / 4 + 1.0 / 16;
         freed += static_cast<size_t>(texture->Width() * texture->Height() * 4 *
@@ -119,6 +138,22 @@ size_t Texture::ReleaseUndrawn() {
     // On a software device each was a block of the heap, which the allocator would otherwise keep for itself.
     malloc_trim(0);
     return freed;
+}
+
+void Texture::KeepForNextScreen() {
+    _requestedInCount = Pictures().Count;
+}
+
+void Texture::ReadAhead() {
+    KeepForNextScreen();
+    // Without a device nothing is drawn, and nothing need be read.
+    if (_file.empty() || (_gpu && !_reallocate) || _ahead.valid() || !GpuObject::DevicePresent()) return;
+    std::promise<std::vector<Bitmap>> levels;
+    _ahead = levels.get_future();
+    // Detached, so that a picture let go while it is read waits for nothing.
+    std::thread([file = _file, lastLevel = _inPerspective ? LastLevel() : 0, levels = std::move(levels)]() mutable {
+        levels.set_value(ReadLevels(file, lastLevel));
+    }).detach();
 }
 
 Bitmap Texture::ReadPixels() {
@@ -131,6 +166,7 @@ Bitmap Texture::ReadPixels() {
 void Texture::SetPixels(Bitmap pixels) {
     _size = {pixels.Width, pixels.Height};
     _pixels = std::move(pixels);
+    _ahead = {};
     if (!_file.empty()) Pictures().All.erase(this);
     _file.clear();
     _reallocate = true;
@@ -174,10 +210,20 @@ unsigned Texture::Upload(bool inPerspective) {
     return _gpu.Name();
 }
 
+int Texture::LastLevel() const {
+    return Repeats ? std::numeric_limits<int>::max() : kLastClampedLevel;
+}
+
 void Texture::UploadAll() {
-    Bitmap pixels = ReadPixels();
-    pixels = pixels.Empty() ? Bitmap(1, 1) : RowsForDevice(pixels, 0, pixels.Height);
-    const bool field = _field = pixels.Channels == 1;
+    std::vector<Bitmap> levels;
+    if (_ahead.valid()) {
+        levels = std::exchange(_ahead, {}).get();
+        if (levels.empty()) Log::Error("The picture {} is corrupt", _file.string());
+    } else if (Bitmap pixels = ReadPixels(); !pixels.Empty()) {
+        levels.push_back(RowsForDevice(pixels, 0, pixels.Height));
+    }
+    if (levels.empty()) levels.emplace_back(1, 1);
+    const bool field = _field = levels[0].Channels == 1;
 
     _gpu = GpuObject(GpuObject::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, _gpu.Name());
@@ -187,10 +233,12 @@ void Texture::UploadAll() {
     _hasSmallerLevels = _inPerspective && !field;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _hasSmallerLevels ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     if (_hasSmallerLevels) {
-        UploadLevels(std::move(pixels), Repeats ? std::numeric_limits<int>::max() : kLastClampedLevel);
+        // A picture read ahead before it was first seen in perspective has only its own size.
+        if (levels.size() == 1) levels = WithSmallerLevels(std::move(levels[0]), LastLevel());
+        UploadLevels(levels);
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, field ? GL_R8 : GL_RGBA8, pixels.Width, pixels.Height, 0,
-                     field ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, field ? GL_R8 : GL_RGBA8, levels[0].Width, levels[0].Height, 0,
+                     field ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, levels[0].Pixels.data());
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "platform/core/Files.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/render/Bitmap.h"
@@ -46,14 +48,27 @@ public:
     /// The number of bytes freed on the device, about.
     static size_t ReleaseUndrawn();
 
+    /// Keeps the device's copy through the next `ReleaseUndrawn`, for a screen that will draw it later.
+    void KeepForNextScreen();
+    /// Keeps it so, and starts reading a picture that is not on the device from its file, on a thread of its own, so
+    /// that its first draw need not wait for the whole of it.
+    void ReadAhead();
+    /// Whatever loads a picture means to draw it before long.
+    void OnRequested() override { KeepForNextScreen(); }
+
 protected:
     glm::ivec2 _size{0, 0};
     GpuObject _gpu;
 
 private:
     void UploadAll();
+    /// The smallest level it gets when seen in perspective.
+    int LastLevel() const;
 
     Bitmap _pixels;
+    /// Its levels as the device wants them, none if the file is corrupt, while it is read ahead.
+    std::future<std::vector<Bitmap>> _ahead;
+    uint64_t _requestedInCount = 0;
     Path _file;
     bool _reallocate = true;
     uint64_t _drawnInCount = 0;

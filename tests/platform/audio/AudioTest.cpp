@@ -119,6 +119,21 @@ TEST_F(AudioTest, ALoopIsStreamedWithoutAGapAndASingleSoundEnds) {
     EXPECT_NEAR(heard, 15, 1);
 }
 
+// A sound's decoder is built on another thread and heard from the next frame; a sound stopped before that leaves
+// nothing behind that reads its clip.
+TEST_F(AudioTest, ASoundIsHeardFromTheFrameAfterItStartsAndMayStopBefore) {
+    ASSERT_TRUE(AudioOutput::Get().OpenCapture());
+    for (int start = 0; start < 8; ++start) {
+        source->Play();
+        Runtime::Step();
+        source->Stop();
+    }
+    source->SetClip(AudioClip::FromOgg(Tone()));
+    source->Play();
+    EXPECT_LT(NextPeak(), 1e-4f);
+    EXPECT_GT(NextPeak(), 0.1f);
+}
+
 TEST_F(AudioTest, CorruptFilesGiveNoClip) {
     const std::string tone = Tone();
     std::string damaged = tone;

@@ -205,6 +205,43 @@ TEST_F(Render, AnUndrawnPictureLeavesTheDeviceAndComesBackFromItsFile) {
     EXPECT_EQ(At(0.5f, 0.5f), kRed);
 }
 
+// A picture read ahead is drawn from what was read on the other thread, and a damaged one draws nothing and says so; a
+// picture that a load asked for keeps its device copy while the next screen comes in, though it has not drawn it yet.
+TEST_F(Render, APictureReadAheadIsDrawnAndOneAskedForStaysForTheNextScreen) {
+    const TemporaryFolder folder;
+    Bitmap red(8, 8);
+    for (int y = 0; y < red.Height; ++y) {
+        for (uint8_t* pixel = red.Row(y); pixel != red.Row(y + 1); pixel += 4) pixel[0] = pixel[3] = 255;
+    }
+    ASSERT_TRUE(Files::Write(folder / "red.png", red.EncodePng()));
+    ASSERT_TRUE(Files::Write(folder / "damaged.png", red.EncodePng().substr(0, 40)));
+    const AssetPtr<Texture> picture = Texture::FromFile(folder / "red.png");
+    const Ref<SpriteRenderer> sheet = AddSheet(Color::White(), 0);
+    sheet->Picture = Sprite::Of(picture);
+    picture->ReadAhead();
+    EXPECT_EQ(At(0.5f, 0.5f), kRed);
+
+    sheet->GetNode().SetActive(false);
+    Texture::CountDrawsFromNow();
+    sheet->Picture->OnRequested();
+    EXPECT_EQ(At(0.5f, 0.5f), Color::Black());
+    EXPECT_EQ(Texture::ReleaseUndrawn(), 0u);
+    Texture::CountDrawsFromNow();
+    EXPECT_GT(Texture::ReleaseUndrawn(), 0u);
+
+    const AssetPtr<Texture> damaged = Texture::FromFile(folder / "damaged.png");
+    damaged->ReadAhead();
+    sheet->Picture = Sprite::Of(damaged);
+    sheet->GetNode().SetActive(true);
+    std::vector<std::string> errors;
+    const LogListener listener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    EXPECT_NE(At(0.5f, 0.5f), kRed);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("damaged.png is corrupt"), std::string::npos);
+}
+
 TEST_F(Render, MasksAndClipsNestAndEnd) {
     Node::Create("Shapes")->Add<ScreenShapes>()->Draw = [](DrawList& list) {
         const auto fill = [&](Rect share, Color tint) {
