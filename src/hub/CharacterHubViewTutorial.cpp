@@ -17,8 +17,6 @@ constexpr float kUpgradeHighlightScale = 100;
 constexpr float kUpgradeHighlightLift = 0.2f;
 const Vec3 kSwipeFrom{0.8f, 0.5f, 1};
 const Vec3 kSwipeTo{0.2f, 0.5f, 1};
-/// A child who cannot read tells a swipe from a drag by its arrow.
-constexpr int kLeftArrow = 3;
 
 void TapHandAt(Vec3 worldPoint, std::string_view cameraTag) {
     const Vec3 point = Camera::WithTag(cameraTag)->WorldToScreenPoint(worldPoint);
@@ -66,8 +64,7 @@ void CharacterHubView::EnableInput() {
 void CharacterHubView::PointAtCarousel(const std::string& subUIToHighlight) {
     _carousel->DisableInput(subUIToHighlight);
     if (subUIToHighlight != "hideout") {
-        Services::HelpingHand()->ShowDragHandViewportSpace({kSwipeFrom, kSwipeTo}, /*repeat=*/true,
-                                                           /*continuous=*/false, HelpingHand::kDefaultTime, kLeftArrow);
+        Services::HelpingHand()->ShowDragHandViewportSpace({kSwipeFrom, kSwipeTo}, /*repeat=*/true);
     } else if (const std::optional<Vec3> door = _carousel->HubDoorPosition()) {
         ShowTutorialHighlight(*door, Vec3(kDoorHighlightScale));
         TapHandAt(*door, "MainCamera");

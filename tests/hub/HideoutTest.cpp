@@ -4,6 +4,7 @@
 #include "app/view/ViewManager.h"
 #include "game/tutorial/TutorialService.h"
 #include "hub/hideout/HideoutCameraController.h"
+#include "hub/hideout/HideoutFraming.h"
 #include "hub/hideout/HideoutView.h"
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
@@ -203,8 +204,8 @@ TEST_F(Hideout, TheRoomComesBackExactlyAsItWasLeft) {
     Enter();
     EXPECT_EQ(Room(), left);
 
-    // A restored item may go back to where it stood.
-    Gesture({PointOf(horse->Name), At(0.5f, 0.85f)}, 1);
+    // A restored item may be carried off and go back to where it stood.
+    Gesture({PointOf(horse->Name), At(0.5f, 0.85f), At(0.55f, 0.4f)}, 1);
     EXPECT_EQ(Room().at(horse->Name), left.at(horse->Name));
 }
 
@@ -264,6 +265,8 @@ TEST_F(Hideout, TwoSavedEntriesOfOneItemBothComeBackAndAreSavedAgain) {
 
 TEST_F(Hideout, AViewWiderThanTheRoomHoldsTheCameraStill) {
     Enter();
+    // The framing would narrow the view again at once.
+    RoomCamera().Get<HideoutFraming>()->SetEnabled(false);
     RoomCamera().FieldOfView = 160;
     Play("wait 1");
     const Node& rig = View().CameraController->GetNode();

@@ -35,16 +35,10 @@ void ShowHighlight(TutorialHighlightOverlay& overlay, Vec3 screenPoint, Vec3 sca
     overlay.ShowHighlightAtPoint(screenPoint, scale, camera);
 }
 
-/// The middle of what a hint points at: a control may hang from any point of its rectangle.
-Vec3 MiddleOf(Node& target) {
-    const Ref<RectTransform> rect = target.Get<RectTransform>();
-    return rect ? target.TransformPoint({rect->GetRect().Center(), 0}) : target.Position();
-}
-
 void PointAt(TutorialHighlightOverlay& overlay, Ref<Node> target, Vec3 scale) {
     const Ref<Camera> camera = HintCamera("UICamera");
     if (!target || !camera) return;
-    const Vec3 point = camera->WorldToScreenPoint(MiddleOf(*target));
+    const Vec3 point = camera->WorldToScreenPoint(target->Position());
     Log::Info("item position ({}, {}, 0) {}", point.x, point.y, target->Name());
     Services::HelpingHand()->ShowTapHandUISpace(point.x, point.y, 0, /*repeat=*/true, kHintDelay);
     ShowHighlight(overlay, point, scale, camera);

@@ -1,8 +1,11 @@
 #include "app/view/ErrorPopup.h"
 #include "hub/carousel/CharacterHubAnimator.h"
+#include "hub/hideout/HideoutCameraController.h"
+#include "hub/hideout/HideoutFraming.h"
 #include "hub/hideout/HideoutView.h"
 #include "hub/hideout/PhotobombCharacterOverlay.h"
 #include "localisation/Strings.h"
+#include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/CanvasGroup.h"
 #include "services/device/NativeUtils.h"
@@ -16,6 +19,11 @@ namespace {
 /// Long enough for the hero to begin a pose.
 constexpr float kShutterDelay = 0.2f;
 constexpr float kFlashFadeSeconds = 0.5f;
+
+/// Under the flash, the room camera turns from the screen's framing to the photo's, and back.
+void FrameForPhoto(HideoutCameraController& controller, bool photo) {
+    if (const Ref<HideoutFraming> framing = controller.Camera->Get<HideoutFraming>()) framing->Photo = photo;
+}
 
 }  // namespace
 
@@ -35,6 +43,7 @@ void HideoutView::TakeScreenshot() {
     Tween::KillAll(CameraFlash);
     CameraFlash->GetNode().SetActive(true);
     CameraFlash->Alpha = 1;
+    FrameForPhoto(*CameraController, true);
 }
 
 Routine HideoutView::DelayedTakeScreenshot() {
@@ -55,6 +64,7 @@ void HideoutView::FailedToTakeScreenshot() {
 
 bool HideoutView::EndPhoto() {
     if (!std::exchange(_takingPhoto, false)) return false;
+    FrameForPhoto(*CameraController, false);
     Tween::Fade(CameraFlash, 0, kFlashFadeSeconds).Eased(Ease::InOutQuad).OnComplete(this, [this] {
         CameraFlash->GetNode().SetActive(false);
     });

@@ -48,9 +48,12 @@ Mat4 Camera::ViewMatrix() const {
 }
 
 Mat4 Camera::ProjectionMatrix() const {
-    if (!Orthographic) return glm::perspectiveLH_NO(glm::radians(FieldOfView), Aspect(), NearClip, FarClip);
+    // The shift moves every point across the screen by the same share of the view, whatever its depth.
+    Mat4 shift(1);
+    shift[3] = Vec4(LensShift * 2.0f, 0, 1);
+    if (!Orthographic) return shift * glm::perspectiveLH_NO(glm::radians(FieldOfView), Aspect(), NearClip, FarClip);
     const Vec2 half = HalfExtentsAt(0);
-    return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, NearClip, FarClip);
+    return shift * glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, NearClip, FarClip);
 }
 
 Vec2 Camera::HalfExtentsAt(float distance) const {
@@ -61,12 +64,12 @@ Vec2 Camera::HalfExtentsAt(float distance) const {
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
     const Vec3 local = ViewMatrix() * Vec4(world, 1);
     const Vec2 half = HalfExtentsAt(local.z);
-    if (half.y == 0) return {0.5f, 0.5f, local.z};
-    return {Vec2(local) / half / 2.0f + 0.5f, local.z};
+    if (half.y == 0) return {Vec2(0.5f) + LensShift, local.z};
+    return {Vec2(local) / half / 2.0f + 0.5f + LensShift, local.z};
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
-    const Vec3 local((Vec2(viewport) * 2.0f - 1.0f) * HalfExtentsAt(viewport.z), viewport.z);
+    const Vec3 local(((Vec2(viewport) - LensShift) * 2.0f - 1.0f) * HalfExtentsAt(viewport.z), viewport.z);
     return GetNode().Position() + GetNode().Rotation() * local;
 }
 

@@ -35,6 +35,9 @@ public:
     float FieldOfView = 60;
     float NearClip = 0.3f;
     float FarClip = 1000;
+    /// Moves what lies straight ahead off the middle of the picture, in viewports: a y of 0.1 shows it a tenth of the
+    /// screen above the middle, as a lens slid upwards would, without tilting the view. The sky does not follow it.
+    Vec2 LensShift{0};
     /// Bends the world by "_Curve" (how far it is moved in x and y, 100 units ahead), tints it by "_ObjectTint" and
     /// hides the distance in "_FogColor".
     bool Outdoors = false;
@@ -76,7 +79,8 @@ public:
 
     PLATFORM_COMPONENT(Camera, Component,
                        (RenderType, Depth, CullingMask, Background, BackgroundColor, Orthographic, OrthographicSize,
-                        FieldOfView, NearClip, FarClip, Outdoors, FogStart, FogEnd, AllowDynamicResolution, Stack))
+                        FieldOfView, NearClip, FarClip, LensShift, Outdoors, FogStart, FogEnd, AllowDynamicResolution,
+                        Stack))
 };
 
 }  // namespace platform

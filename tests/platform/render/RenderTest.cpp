@@ -338,12 +338,20 @@ TEST(Camera, ScreenAndWorldPointsAgree) {
     camera->GetNode().SetEuler({20, 30, 0});
     const Vec3 point(4, 2, 3);
 
-    const Vec3 screen = camera->WorldToScreenPoint(point);
-    const Vec4 clip = camera->ProjectionMatrix() * camera->ViewMatrix() * Vec4(point, 1);
-    EXPECT_LT(glm::distance(Vec2(screen), (Vec2(clip) / clip.w + 1.0f) / 2.0f * Screen::Size()), 0.1f);
-    EXPECT_LT(glm::distance(camera->ScreenToWorldPoint(screen), point), 0.001f);
-    const Ray ray = camera->ScreenPointToRay(screen);
-    EXPECT_LT(glm::distance(ray.At(glm::distance(ray.Origin, point)), point), 0.01f);
+    // What is drawn, and where a touch is taken to be, must agree with a shifted lens as well.
+    for (const Vec2& shift : {Vec2(0), Vec2(0.05f, 0.2f)}) {
+        SCOPED_TRACE(shift.y);
+        camera->LensShift = shift;
+        const Vec3 screen = camera->WorldToScreenPoint(point);
+        const Vec4 clip = camera->ProjectionMatrix() * camera->ViewMatrix() * Vec4(point, 1);
+        EXPECT_LT(glm::distance(Vec2(screen), (Vec2(clip) / clip.w + 1.0f) / 2.0f * Screen::Size()), 0.1f);
+        EXPECT_LT(glm::distance(camera->ScreenToWorldPoint(screen), point), 0.001f);
+        const Ray ray = camera->ScreenPointToRay(screen);
+        EXPECT_LT(glm::distance(ray.At(glm::distance(ray.Origin, point)), point), 0.01f);
+    }
+    // Straight ahead shows off the middle by the shift.
+    const Vec3 ahead = camera->GetNode().Position() + camera->GetNode().Rotation() * Vec3(0, 0, 10);
+    EXPECT_LT(glm::distance(Vec2(camera->WorldToViewportPoint(ahead)), Vec2(0.55f, 0.7f)), 0.001f);
 }
 
 TEST(ParticleSystem, StoppingLetsTheLivingFinish) {
