@@ -19,6 +19,15 @@ std::string LowerCase(std::string text) {
     return text;
 }
 
+/// The address that a request was sent to, as the sender wrote it: a socket that takes both kinds of address names an
+/// IPv4 one in its IPv6 form.
+std::string LocalAddressOf(const httplib::Request& request) {
+    constexpr std::string_view kMapped = "::ffff:";
+    const std::string& address = request.local_addr;
+    if (address.starts_with(kMapped) && address.find('.') != std::string::npos) return address.substr(kMapped.size());
+    return address;
+}
+
 }  // namespace
 
 struct HttpListener::Server {
@@ -33,7 +42,7 @@ struct HttpListener::Server {
         exchange->Path = request.path;
         exchange->Query.insert(request.params.begin(), request.params.end());
         for (const auto& [name, value] : request.headers) exchange->RequestHeaders.emplace(LowerCase(name), value);
-        exchange->LocalAddress = request.local_addr;
+        exchange->LocalAddress = LocalAddressOf(request);
         exchange->LocalPort = request.local_port;
         try {
             handler(exchange);
