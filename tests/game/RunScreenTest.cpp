@@ -1,9 +1,12 @@
+#include <gmock/gmock.h>
+
 #include "app/startup/Services.h"
 #include "app/view/BaseView.h"
 #include "app/view/ViewManager.h"
 #include "game/GameView.h"
 #include "game/TransitionManager.h"
 #include "game/overlays/InGameUIOverlay.h"
+#include "game/popups/AreYouSureExitPopup.h"
 #include "game/popups/PausePopup.h"
 #include "game/tutorial/HelpingHand.h"
 #include "game/tutorial/HelpingHandOverlay.h"
@@ -197,6 +200,23 @@ TEST_F(RunScreen, LeavingThroughPauseForfeitsTheStars) {
     EXPECT_TRUE(Tracked("Abandoned"));
     EXPECT_EQ(Stars(), 0);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(RunScreen, AYesRunsWhileTheConfirmationIsOpenAndNeverCountsAsANo) {
+    std::vector<bool> openDuringYes;
+    int noes = 0;
+    const auto yes = [&] {
+        const Ref<AreYouSureExitPopup> popup = Services::View()->GetPopup<AreYouSureExitPopup>();
+        openDuringYes.push_back(popup && popup->IsShown());
+    };
+    // A yes that leaves the closing to the popup, which must then not bring the pause popup back.
+    Services::View()->RequestPopup<AreYouSureExitPopup>(
+        AreYouSureVO{.YesCallback = yes, .NoCallback = [&] { ++noes; }, .PopupToReopen = "PausePopup"});
+    Play("until AreYouSureExitPopup\ntap YesButton\nwait 1");
+    EXPECT_THAT(openDuringYes, testing::ElementsAre(true));
+    EXPECT_EQ(noes, 0);
+    EXPECT_FALSE(Services::View()->ArePopupsShowing());
+    EXPECT_FALSE(Services::View()->IsPopupShowingOrQueued<PausePopup>());
 }
 
 TEST_F(RunScreen, LeavingThroughAReopenedPauseKeepsTheStarsOfADoneMission) {

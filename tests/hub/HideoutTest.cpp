@@ -244,8 +244,9 @@ TEST_F(Hideout, TwoSavedEntriesOfOneItemBothComeBackAndAreSavedAgain) {
     Json& items = saved["Rooms"]["Zephyrin"]["RoomItems"];
     for (const Json& item : Json(items)) {
         if (item["Name"] != "BeachBallItemData") continue;
+        // A second ball on a free spot of the floor.
         items.push_back(item);
-        items.back()["X"] = item["X"].get<float>() + 2;
+        items.back()["X"] = item["X"].get<float>() + 1;
     }
     Files::Write(file, saved.dump());
     const std::vector<float> both = balls();
@@ -261,6 +262,20 @@ TEST_F(Hideout, TwoSavedEntriesOfOneItemBothComeBackAndAreSavedAgain) {
     Play("tap BackButton\nuntil CharacterHubView");
     _session->Quit();
     EXPECT_EQ(balls(), both);
+
+    // The ball is in use for as long as either of the two is in the room.
+    RestartAtTitle();
+    Enter();
+    Play("tap FloorItemsUnselected\nwait 2");
+    const Entry ball = EntryOf("BeachBallItemData");
+    ASSERT_TRUE(ball);
+    EXPECT_EQ(ball->AmountInCarousel, 0);
+    Gesture({PointOf(ball->Name), At(0.6f, 0.08f)}, 1);
+    EXPECT_TRUE(View().HasPlacedItem(ball->Name));
+    EXPECT_EQ(ball->AmountInCarousel, 0) << "the other ball is still in the room";
+    Gesture({PointOf(ball->Name), At(0.6f, 0.08f)}, 1);
+    EXPECT_FALSE(View().HasPlacedItem(ball->Name));
+    EXPECT_EQ(ball->AmountInCarousel, 1);
 }
 
 TEST_F(Hideout, AViewWiderThanTheRoomHoldsTheCameraStill) {

@@ -14,6 +14,8 @@ public:
         float (*Curve)(float);
         Callback<> Done;
         float Elapsed = 0;
+        /// The frame it was begun in, which it does not advance in.
+        int64_t Born = 0;
     };
 
     void BeginFrame(float seconds);

@@ -35,7 +35,8 @@ bool FrameClock::TakeFixedStep() {
 
 void FrameClock::StepEase() {
     if (ScaleEase && !ScaleEase->Owner) ScaleEase.reset();
-    if (!ScaleEase) return;
+    // Like a tween, an ease begun in the middle of a frame counts its time from that frame's.
+    if (!ScaleEase || ScaleEase->Born == Frame) return;
     Ease& ease = *ScaleEase;
     ease.Elapsed += RealDelta;
     if (ease.Elapsed < ease.Seconds - kRoundingSlack) {
@@ -75,7 +76,7 @@ void Time::SetScale(float scale) {
 }
 
 void Time::EaseScale(const AnyRef& owner, float to, float seconds, Callback<> done, float (*curve)(float)) {
-    State().ScaleEase = {owner, Scale(), to, seconds, curve ? curve : &QuadraticOut, std::move(done)};
+    State().ScaleEase = {owner, Scale(), to, seconds, curve ? curve : &QuadraticOut, std::move(done), 0, Frame()};
 }
 
 void Time::CancelScaleEase() {

@@ -24,7 +24,8 @@ public:
     /// Takes effect from the next frame, and cancels a running ease.
     static void SetScale(float scale);
     /// Eases the scale over real time, cancelling an earlier ease, whose `done` is then never called. The ease ends
-    /// with `owner`. `curve` maps 0..1 to 0..1; the default is quadratic out.
+    /// with `owner`. `curve` maps 0..1 to 0..1; the default is quadratic out. As a tween's, its time starts at the time
+    /// of the frame it is begun in, so it first changes the scale in the next.
     static void EaseScale(const AnyRef& owner, float to, float seconds, Callback<> done = {},
                           float (*curve)(float) = nullptr);
     static void CancelScaleEase();

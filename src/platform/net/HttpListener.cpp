@@ -13,10 +13,21 @@ constexpr size_t kThreadCount = 4;
 constexpr size_t kMaxRequestBytes = 1 << 20;
 constexpr int kInternalError = 500;
 constexpr int kUnavailable = 503;
+/// The methods whose body the library reads before it routes a request.
+constexpr std::array<std::string_view, 4> kMethodsWithBodies{"POST", "PUT", "PATCH", "DELETE"};
 
 std::string LowerCase(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
+}
+
+/// The address that a request was sent to, as the sender wrote it: a socket that takes both kinds of address names an
+/// IPv4 one in its IPv6 form.
+std::string LocalAddressOf(const httplib::Request& request) {
+    constexpr std::string_view kMapped = "::ffff:";
+    const std::string& address = request.local_addr;
+    if (address.starts_with(kMapped) && address.find('.') != std::string::npos) return address.substr(kMapped.size());
+    return address;
 }
 
 }  // namespace
@@ -33,7 +44,7 @@ struct HttpListener::Server {
         exchange->Path = request.path;
         exchange->Query.insert(request.params.begin(), request.params.end());
         for (const auto& [name, value] : request.headers) exchange->RequestHeaders.emplace(LowerCase(name), value);
-        exchange->LocalAddress = request.local_addr;
+        exchange->LocalAddress = LocalAddressOf(request);
         exchange->LocalPort = request.local_port;
         try {
             handler(exchange);
@@ -66,21 +77,18 @@ bool HttpListener::Start(const std::string& address, int port) {
         server.Answer(_handler, request, response);
     };
     // A request that gives neither a length nor chunks has no body, but the library would wait for one until the
-    // connection times out; such a request is answered before the library reads on.
+    // connection times out; such a request is answered before the library reads on. So is every request of a method
+    // whose body the library never reads, and for which it has no handlers of its own.
     http.set_pre_routing_handler([answer](const httplib::Request& request, httplib::Response& response) {
-        if (request.has_header("Content-Length") || request.has_header("Transfer-Encoding")) {
+        const bool bodyRead = std::ranges::count(kMethodsWithBodies, request.method) > 0;
+        if (bodyRead && (request.has_header("Content-Length") || request.has_header("Transfer-Encoding"))) {
             return httplib::Server::HandlerResponse::Unhandled;
         }
         answer(request, response);
         return httplib::Server::HandlerResponse::Handled;
     });
-    // Every method with a body reaches the handler too, which decides what it takes.
-    http.Get(".*", answer)
-        .Post(".*", answer)
-        .Put(".*", answer)
-        .Patch(".*", answer)
-        .Delete(".*", answer)
-        .Options(".*", answer);
+    // A request with a body reaches the handler once the library has read it; the handler decides what it takes.
+    http.Post(".*", answer).Put(".*", answer).Patch(".*", answer).Delete(".*", answer);
     http.new_task_queue = [] { return new httplib::ThreadPool(kThreadCount); };
     http.set_payload_max_length(kMaxRequestBytes);
     // A connection that is kept open would hold up `Stop`.

@@ -140,7 +140,8 @@ TEST_F(DeveloperConsole, AnswersEveryMethodAtOnceWithOrWithoutABody) {
           "POST /project/info HTTP/1.1\r\n" + OwnHost() + "Content-Length: 3\r\n\r\na=b",
           "POST /project/info HTTP/1.1\r\n" + OwnHost() + "Transfer-Encoding: chunked\r\n\r\n3\r\na=b\r\n0\r\n\r\n",
           "PUT /console/out HTTP/1.1\r\n" + OwnHost() + "\r\n", "DELETE /app.js HTTP/1.1\r\n" + OwnHost() + "\r\n",
-          "OPTIONS / HTTP/1.1\r\n" + OwnHost() + "\r\n", "TRACE /console/out HTTP/1.1\r\n" + OwnHost() + "\r\n"}) {
+          "OPTIONS / HTTP/1.1\r\n" + OwnHost() + "\r\n", "TRACE /console/out HTTP/1.1\r\n" + OwnHost() + "\r\n",
+          "TRACE /console/out HTTP/1.1\r\n" + OwnHost() + "Content-Length: 3\r\n\r\na=b"}) {
         const auto start = std::chrono::steady_clock::now();
         const std::string answer = Raw(request);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << request;

@@ -118,6 +118,19 @@ TEST(Time, CapsLongFramesAndANewWriterCancelsTheEase) {
     Runtime::Step(0.1f);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(easesDone, 0);
+
+    // Begun in the middle of a frame, it is where one begun after that frame would be.
+    bool begun = false;
+    Runtime::On(Phase::Update, [&] {
+        if (!std::exchange(begun, true)) Time::EaseScale(&owner, 0, 0.2f, [&] { ++easesDone; });
+    });
+    Runtime::Step(0.1f);
+    EXPECT_EQ(Time::Scale(), 1);
+    Runtime::Step(0.1f);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.25f);
+    Runtime::Step(0.1f);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(easesDone, 1);
 }
 
 TEST(JsonMapping, KeepsOrderLeavesOutWhatItIsToldAndPicksTheSavedType) {

@@ -34,6 +34,20 @@ TEST(Http, CarriesQueriesFormsAndErrorStatuses) {
     }
 }
 
+TEST(Http, TellsTheAddressARequestWasSentToAsItsSenderWroteIt) {
+    Runtime runtime;
+    const auto answer = [](std::shared_ptr<HttpExchange> exchange) {
+        exchange->Body = fmt::format("{}:{}", exchange->LocalAddress, exchange->LocalPort);
+        exchange->Send();
+    };
+    // An IPv6 socket that also takes IPv4.
+    for (const std::string& address : {"127.0.0.1", "::ffff:127.0.0.1"}) {
+        HttpListener listener(answer);
+        ASSERT_TRUE(listener.Start(address, 0)) << address;
+        EXPECT_EQ(Answer(Http::Get(AddressOf(listener))).Body, fmt::format("127.0.0.1:{}", listener.Port())) << address;
+    }
+}
+
 TEST(Http, ASilentServerHoldsUpNeitherATimeOutAnAbortNorTheEndOfTheRuntime) {
     const auto start = std::chrono::steady_clock::now();
     HttpListener silent([](std::shared_ptr<HttpExchange>) {});
