@@ -153,6 +153,7 @@ void GameSave::SaveMasterProfile() {
         _masterProfile = std::make_shared<::MasterProfile>();
         CreateProfile(0);
     }
+    // The save's work: every file is staged, then all are put in place by the commit.
     SaveJournal save;
     save.Stage(GetMasterProfilePath(), GetMasterSaveFileAsString(*_masterProfile));
     for (int i = 0; i < GetNumberOfCreatedProfiles(); ++i) {

@@ -11,9 +11,9 @@ bool MayChange() {
 }
 
 /// A journal names only files of the data folder, whatever it has been made to say.
-bool InDataFolder(const Path& file) {
-    const Path relative = file.lexically_relative(Files::DataFolder());
-    return !relative.empty() && *relative.begin() != "..";
+bool InDataFolder(const Path& name) {
+    return !name.empty() && name.is_relative() &&
+           std::ranges::none_of(name, [](const Path& part) { return part == ".."; });
 }
 
 void RemoveTemporary(const Path& path) {
@@ -50,7 +50,9 @@ bool SaveJournal::Commit() {
     // The journal must last before any file changes.
     Files::SyncFolder(Files::DataFolder());
     for (const Path& file : _staged) {
-        if (!MayChange() || !Files::PutInPlace(file)) return false;
+        if (MayChange() && Files::PutInPlace(file)) continue;
+        Log::Error("The save is left half done, for the next save or start to finish");
+        return false;
     }
     SyncFolders(_staged);
     return MayChange() && Files::Remove(JournalPath());
@@ -62,8 +64,8 @@ bool SaveJournal::RollForward() {
     std::vector<Path> files;
     if (const auto names = FromJson<std::vector<std::string>>(*text)) {
         for (const std::string& name : *names) {
-            const Path file = (Files::DataFolder() / name).lexically_normal();
-            if (InDataFolder(file) && Files::Exists(Files::TemporaryFor(file))) files.push_back(file);
+            const Path file = Files::DataFolder() / name;
+            if (InDataFolder(name) && Files::Exists(Files::TemporaryFor(file))) files.push_back(file);
         }
     } else {
         Log::Error("Cannot read {}; the save that it names is undone", JournalPath().string());
@@ -77,7 +79,8 @@ bool SaveJournal::RollForward() {
 }
 
 void SaveJournal::Recover(const std::vector<Path>& files) {
-    RollForward();
+    // What cannot be finished now is kept for a later try.
+    if (!RollForward()) return;
     for (const Path& file : files) RemoveTemporary(file);
     RemoveTemporary(JournalPath());
 }

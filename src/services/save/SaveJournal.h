@@ -20,7 +20,8 @@ public:
     /// the journal stays for the next save or start to finish. False, with the failure logged, unless all went well.
     bool Commit();
 
-    /// Finishes or undoes whatever save was cut short among these files. Run before anything reads them.
+    /// Finishes or undoes whatever save was cut short among these files. Run before anything reads them. A journal
+    /// whose renames fail again is kept, with the temporaries it names.
     static void Recover(const std::vector<Path>& files);
 
     /// For tests: asked before each change that a save makes to a file (each temporary, the journal, each rename, the
