@@ -54,10 +54,19 @@ EOF
     delete
 } >"$folder/delete.playtest"
 
-# Deletes and makes the profile again and again, each a save of many files.
+# Deletes and makes the profile again and again, each a save of many files; and between, each press of a sound switch
+# saves the whole store.
 {
     cat "$folder/start.playtest"
     for ((cycle = 0; cycle < 30; ++cycle)); do
+        echo "tap SettingsButton"
+        echo "until SettingsPopup"
+        for ((press = 0; press < 20; ++press)); do
+            echo "tap MuteMusicButton"
+            echo "tap MuteSFXButton"
+        done
+        echo "tap CloseButton"
+        echo "wait 1"
         delete
         cat <<'EOF'
 tap Profile1Button
@@ -75,10 +84,11 @@ EOF
 } >"$folder/save.playtest"
 
 # Every save file parses and none is empty; the game has set none aside, and finished or undone every save it found cut
-# short. The master file holds a copy of each profile, written by the same save as the profile's own file.
+# short (a temporary of another file, such as the preferences, is no part of a save). The master file holds a copy of each profile, written by the same save as the profile's own file.
 check() {
     local broken file slot
-    broken=$(find "$data" -name '*.broken*' -o -name '*.tmp' -o -name save.journal -o -name '*.json' -empty)
+    broken=$(find "$data" -name '*.broken*' -o -name save.journal -o -name '*.json' -empty -o -name '*.tmp' \
+        \( -name 'save.*' -o -path "$data/userprofile*" \))
     while IFS= read -r -d '' file; do
         jq empty "$file" 2>/dev/null || broken+=" $file"
     done < <(find "$data" -name '*.json' -print0)
@@ -158,7 +168,9 @@ for ((kill = 1; kill <= kills; ++kill)); do
     sleep "$(printf '%d.%06d' $((delay / 1000000)) $((delay % 1000000)))"
     kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    if [[ -n $(find "$data" -name '*.tmp' -o -name save.journal) ]]; then torn=$((torn + 1)); fi
+    if [[ -n $(find "$data" -name 'save.*.tmp' -o -name save.journal -o -path "$data/userprofile*.tmp") ]]; then
+        torn=$((torn + 1))
+    fi
     generation "after $kill kills" >/dev/null
     play start || fail "after $kill kills: the game does not start again"
     check "after $kill kills"
