@@ -172,6 +172,11 @@ for ((kill = 1; kill <= kills; ++kill)); do
         torn=$((torn + 1))
     fi
     generation "after $kill kills" >/dev/null
+    # Killed between a delete and the remake, the player starts without a profile; the next round needs one.
+    if [[ $(jq .Created "$data/userprofile0.json") != true ]]; then
+        rm -rf "$data"
+        cp -a "$folder/made" "$data"
+    fi
     play start || fail "after $kill kills: the game does not start again"
     check "after $kill kills"
 done
