@@ -38,9 +38,11 @@ add_test(NAME app.start-under-x COMMAND ${PROJECT_SOURCE_DIR}/tests/app/start-un
 add_test(NAME app.install COMMAND ${PROJECT_SOURCE_DIR}/tests/app/install.sh ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR})
 # A window size in the settings beyond the display's is fitted to the display, not refused.
 add_test(NAME app.oversized-window COMMAND ${PROJECT_SOURCE_DIR}/tests/app/oversized-window.sh $<TARGET_FILE:dovorave>)
+# Every signal that ends a program, and a closed terminal, must save as a quit does.
+add_test(NAME app.end-by-signal COMMAND ${PROJECT_SOURCE_DIR}/tests/app/end-by-signal.sh $<TARGET_FILE:dovorave>)
 # The display and bus libraries of the system leave a few allocations behind at exit, which are none of the game's.
 # Two virtual displays started at once may pick the same number, so these take turns.
-set_tests_properties(app.start-under-x app.install app.oversized-window PROPERTIES
+set_tests_properties(app.start-under-x app.install app.oversized-window app.end-by-signal PROPERTIES
   ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" RESOURCE_LOCK virtual-display)
 
 # Without a display, a window or OpenGL ES 3 the program must say so and fail, never run on with no window.
@@ -58,6 +60,6 @@ endforeach()
 add_test(NAME app.monkey-then-run COMMAND ${PROJECT_SOURCE_DIR}/tests/app/monkey-then-run.sh $<TARGET_FILE:playtest> 60)
 # Three missions in a row on autoplay, from a new profile; by hand, give it 30.
 add_test(NAME app.campaign COMMAND ${PROJECT_SOURCE_DIR}/tests/app/campaign.sh $<TARGET_FILE:playtest> 3)
-# A handful of kills in the middle of saving; by hand, give it 200.
+# Kills before every step of one save, then a handful at random moments of saving; by hand, give it 200.
 add_test(NAME app.kill-while-saving
   COMMAND ${PROJECT_SOURCE_DIR}/tests/app/kill-while-saving.sh $<TARGET_FILE:playtest> 5)

@@ -25,7 +25,7 @@ start_game() {
 # Waits until the log holds the line, for at most two minutes, since a sanitized build starts slowly.
 await() {
     for ((tenths = 0; tenths < 1200; ++tenths)); do
-        grep -qF "$1" "$log" && return
+        grep -qsF "$1" "$log" && return
         kill -0 "$pid" 2>/dev/null || fail "The game ended before it logged '$1'"
         sleep 0.1
     done
@@ -45,9 +45,9 @@ click_until() {
     await "$line"
 }
 
-# Ends the program as the system would and expects it to quit cleanly, having logged no error.
+# Ends the program as the system would, or by the signal given, and expects it to quit cleanly, having logged no error.
 quit_cleanly() {
-    kill -TERM "$pid"
+    kill -"${1:-TERM}" "$pid"
     local status=0
     wait "$pid" || status=$?
     ((status == 0)) || fail "The game quit with status $status"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Kills the game at random moments while it saves, again and again in one data folder, and expects each next start to
-# find every save file whole and to bring the player back to the hub of the same profile.
+# Kills the game while it saves, and expects each next start to find every save file whole and all of them from one
+# save: first before each rename and each sync of one save (the delete of a profile, which changes eight files), then
+# again and again at random moments of a long run of saves in one data folder.
 #   kill-while-saving.sh PLAYTEST [KILLS]
 set -euo pipefail
 playtest=$1
@@ -12,13 +13,13 @@ data=$folder/data
 log=$folder/log
 
 fail() {
-    cat "$log"
-    echo "after $1 kills: $2"
+    cat "$log" >&2
+    echo "$1" >&2
     exit 1
 }
 
 play() {
-    "$playtest" --data "$data" --seed 1 --no-render "$folder/$1.playtest" >"$log" 2>&1
+    "$playtest" --data "${2:-$data}" --seed 1 --no-render "$folder/$1.playtest" >"$log" 2>&1
 }
 
 # A profile past the tutorial, so that the settings are open to it.
@@ -33,32 +34,130 @@ EOF
 
 # Back to the hub without choosing a profile.
 cp "$(dirname "$0")/hub.playtest" "$folder/start.playtest"
+echo "until TitleView" >"$folder/boot.playtest"
 
-# Each press of a sound switch saves the whole store.
-cp "$folder/start.playtest" "$folder/save.playtest"
+# From the hub, the profile of the first slot is deleted.
+delete() {
+    cat <<'EOF'
+tap SettingsButton
+until SettingsPopup
+tap SwitchProfileButton
+until ProfileSelectView
+tap Profile1DeleteButton
+until AreYouSureDeleteProfilePopup
+tap YesButton
+wait 1
+EOF
+}
 {
-    echo "tap SettingsButton"
-    echo "until SettingsPopup"
-    for ((press = 0; press < 500; ++press)); do
-        echo "tap MuteMusicButton"
-        echo "tap MuteSFXButton"
-    done
-} >>"$folder/save.playtest"
+    cat "$folder/start.playtest"
+    delete
+} >"$folder/delete.playtest"
 
-# Every save file parses, none is empty, and the game has set none aside.
+# Deletes and makes the profile again and again, each a save of many files; and between, each press of a sound switch
+# saves the whole store.
+{
+    cat "$folder/start.playtest"
+    for ((cycle = 0; cycle < 30; ++cycle)); do
+        echo "tap SettingsButton"
+        echo "until SettingsPopup"
+        for ((press = 0; press < 20; ++press)); do
+            echo "tap MuteMusicButton"
+            echo "tap MuteSFXButton"
+        done
+        echo "tap CloseButton"
+        echo "wait 1"
+        delete
+        cat <<'EOF'
+tap Profile1Button
+wait 1
+tap ProfileIcon5
+until CharacterHubView
+command SetTutorialStep 999
+back
+until TitleView
+wait 3
+tap PlayButton
+until CharacterHubView
+EOF
+    done
+} >"$folder/save.playtest"
+
+# Every save file parses and none is empty; the game has set none aside, and finished or undone every save it found cut
+# short (a temporary of another file, such as the preferences, is no part of a save). The master file holds a copy of each profile, written by the same save as the profile's own file.
 check() {
-    local broken file
-    broken=$(find "$data" -name '*.broken*' -o -name '*.json' -empty)
+    local broken file slot
+    broken=$(find "$data" -name '*.broken*' -o -name save.journal -o -name '*.json' -empty -o -name '*.tmp' \
+        \( -name 'save.*' -o -path "$data/userprofile*" \))
     while IFS= read -r -d '' file; do
         jq empty "$file" 2>/dev/null || broken+=" $file"
     done < <(find "$data" -name '*.json' -print0)
-    [[ -z $broken ]] || fail "$1" "these save files were not whole: $broken"
+    [[ -z $broken ]] || fail "$1: these save files were not whole: $broken"
+    for slot in 0 1 2; do
+        [[ $(jq -S ".Profiles[$slot].profile" "$data/save.json") == $(jq -S . "$data/userprofile$slot.json") ]] ||
+            fail "$1: save.json and userprofile$slot.json are from different saves"
+    done
 }
 
-play setup || fail 0 "the profile cannot be made"
+# The save files as the next start finds them, once it has finished or undone a save cut short, and leaves them.
+generation() {
+    play boot || fail "$1: the game does not start again"
+    check "$1"
+    (cd "$data" && find . -name '*.json' ! -name preferences.json | sort | xargs tail -n +1)
+}
+
+# The leak check cannot work in a traced program.
+traced() {
+    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq "$@"
+}
+
+# The main thread's syncs, renames and removals in a trace, one a line: the call, which of its kind it is, the line.
+steps() {
+    awk 'NR == 1 { main = $1 } $1 == main { call = $2; sub(/\(.*/, "", call); print call, ++count[call], $0 }' "$1"
+}
+
+# Plays the script, killed before that step.
+play_killed_at() {
+    local call number
+    read -r call number _ < <(sed -n "$2p" "$folder/steps")
+    { traced -o /dev/null -e trace="$call" -e inject="$call":signal=KILL:when="$number" \
+        "$playtest" --data "$data" --seed 1 --no-render "$folder/$1.playtest" >"$log" 2>&1 || true; } 2>/dev/null
+}
+
+play setup || fail "the profile cannot be made"
+cp -a "$data" "$folder/made"
+
+# The delete's save runs from the step after the save before it to its journal's removal.
+traced -y -e trace=fsync,rename,unlink -o "$folder/trace" \
+    "$playtest" --data "$data" --seed 1 --no-render "$folder/delete.playtest" >"$log" 2>&1 || fail "cannot delete"
+steps "$folder/trace" >"$folder/steps"
+profile=$(grep -n 'rename(.*userprofile0\.json\.tmp' "$folder/steps" | head -1 | cut -d: -f1)
+ends=$(grep -n 'unlink(.*save\.journal"' "$folder/steps" | cut -d: -f1)
+first=$(($(awk -v at="$profile" '$1 < at' <<<"$ends" | tail -1) + 1))
+last=$(awk -v at="$profile" '$1 > at' <<<"$ends" | head -1)
+
+generation_at() {
+    rm -rf "$data"
+    cp -a "$folder/made" "$data"
+    play_killed_at delete "$1"
+    generation "killed before step $1 of the delete, $(sed -n "$1p" "$folder/steps" | cut -d' ' -f3-)"
+}
+old=$(generation_at "$first")
+new=$(generation_at $((last + 1)))
+[[ $old != "$new" ]] || fail "the delete changes nothing"
+olds=0
+for ((step = first + 1; step <= last; ++step)); do
+    found=$(generation_at "$step")
+    [[ $found == "$old" ]] && olds=$((olds + 1))
+    [[ $found == "$old" || $found == "$new" ]] || fail "killed before step $step, the start found a mixture"
+done
+echo "Killed at each of the $((last - first)) steps of a save; $olds starts found the old save, the others the new"
+
+rm -rf "$data"
+cp -a "$folder/made" "$data"
 # Once through untouched, to learn how long the saving lasts.
 start=$(date +%s%N)
-play save || fail 0 "the saving script fails"
+play save || fail "the saving script fails"
 lasting=$((($(date +%s%N) - start) / 1000))
 
 torn=0
@@ -69,10 +168,16 @@ for ((kill = 1; kill <= kills; ++kill)); do
     sleep "$(printf '%d.%06d' $((delay / 1000000)) $((delay % 1000000)))"
     kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    # A write cut short leaves its temporary file, which the game never reads.
-    if [[ -n $(find "$data" -name '*.tmp' -delete -print) ]]; then torn=$((torn + 1)); fi
-    check "$kill"
-    play start || fail "$kill" "the game does not start again"
-    check "$kill"
+    if [[ -n $(find "$data" -name 'save.*.tmp' -o -name save.journal -o -path "$data/userprofile*.tmp") ]]; then
+        torn=$((torn + 1))
+    fi
+    generation "after $kill kills" >/dev/null
+    # Killed between a delete and the remake, the player starts without a profile; the next round needs one.
+    if [[ $(jq .Created "$data/userprofile0.json") != true ]]; then
+        rm -rf "$data"
+        cp -a "$folder/made" "$data"
+    fi
+    play start || fail "after $kill kills: the game does not start again"
+    check "after $kill kills"
 done
-echo "Killed $kills times, $torn of them in the middle of a write; every start found its saves whole"
+echo "Killed $kills times, $torn of them in the middle of a save; every start found its saves whole and from one save"

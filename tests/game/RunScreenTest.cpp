@@ -183,6 +183,16 @@ TEST_F(RunScreen, LeavingBeforeTheResultsStillKeepsTheStarsAndTheRecords) {
     EXPECT_EQ(OnDisk().GameStats.MostStarsCollected.GetStat(kHero), kScore);
 }
 
+TEST_F(RunScreen, MinimisingAtTheResultsKeepsTheStarsShownThere) {
+    Crash();
+    AwaitResults();
+    Runtime::NotifyPause(true);
+    EXPECT_EQ(OnDisk().BankStats.Wallet.CurrentTotal(), kScore);
+    Runtime::NotifyPause(false);
+    Play("tap CloseButton\nuntil CharacterHubView");
+    EXPECT_EQ(Stars(), kScore);
+}
+
 TEST_F(RunScreen, LeavingForTheShopCreditsTheStarsOnce) {
     Crash();
     Play("until IAPNotificationPopup");

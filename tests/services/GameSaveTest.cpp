@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <csignal>
 
 #include "progression/inventory/InventorySaveData.h"
 #include "runner/track/DifficultySaveData.h"
+#include "services/save/SaveJournal.h"
 
 namespace {
 
@@ -108,7 +110,7 @@ TEST_F(GameSaveTest, ADamagedFileIsKeptAsideAndCostsNoOtherFileItsData) {
     }
 }
 
-TEST_F(GameSaveTest, AWriteThatFailsCostsOnlyThatFile) {
+TEST_F(GameSaveTest, AWriteThatFailsLeavesTheWholeOldSave) {
     for (const std::string blocked : {"save.json", "userprofile0/InventorySaveData.json", "userprofile2.json",
                                       "userprofile2/InventorySaveData.json"}) {
         SCOPED_TRACE(blocked);
@@ -117,6 +119,7 @@ TEST_F(GameSaveTest, AWriteThatFailsCostsOnlyThatFile) {
         const Store before = AllFiles();
         save->ActiveProfile()->TutorialStep = 9;
         save->ActiveProfile()->InventorySaveData->AssetIds.push_back("Lamp");
+        save->GetProfile(0)->InventorySaveData = std::make_shared<InventorySaveData>();
         save->MasterProfile()->MusicMuted = true;
 
         // Where the new file would be written before it takes the old one's place.
@@ -124,13 +127,76 @@ TEST_F(GameSaveTest, AWriteThatFailsCostsOnlyThatFile) {
         Files::CreateFolder(temporary);
         save->Save();
         Files::Remove(temporary);
-        EXPECT_EQ(AllFiles().at(blocked), before.at(blocked));
+        EXPECT_EQ(AllFiles(), before);
+        EXPECT_EQ(Start()->GetProfile(2)->TutorialStep, 2);
 
+        save->Save();
         const Ref<GameSave> restarted = Start();
-        EXPECT_EQ(restarted->MasterProfile()->MusicMuted, blocked != "save.json");
-        EXPECT_EQ(restarted->GetProfile(2)->TutorialStep, blocked == "userprofile2.json" ? 2 : 9);
-        EXPECT_EQ(restarted->GetProfile(2)->InventorySaveData->AssetIds.size(),
-                  blocked == "userprofile2/InventorySaveData.json" ? 1u : 2u);
+        EXPECT_TRUE(restarted->MasterProfile()->MusicMuted);
+        EXPECT_EQ(restarted->GetProfile(2)->TutorialStep, 9);
+        EXPECT_EQ(restarted->GetProfile(2)->InventorySaveData->AssetIds.size(), 2u);
+    }
+}
+
+constexpr int kNoStep = std::numeric_limits<int>::max();
+
+/// Runs the save in a child process, which is killed before the save's change number `step` (from 0), or in which that
+/// change fails. True if the save was over before that change.
+bool SaveInAChild(const std::function<void()>& save, int step, bool kill) {
+    const pid_t child = fork();
+    if (child == 0) {
+        int changes = 0;
+        SaveJournal::BeforeChange = [&] {
+            if (changes++ != step) return true;
+            if (kill) _exit(1);
+            return false;
+        };
+        save();
+        _exit(changes > step ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void PutBack(const Store& files) {
+    Files::Remove(Files::DataFolder());
+    for (const auto& [file, bytes] : files) Files::Write(Files::DataFolder() / file, bytes);
+}
+
+TEST_F(GameSaveTest, ASaveCutShortAtAnyStepIsFoundWhollyOldOrWhollyNew) {
+    const Ref<GameSave> save = StartWithPlayers();
+    const Store before = AllFiles();
+    // A save that changes the master file and both kinds of file of two slots; and the delete of a profile.
+    const std::vector<std::pair<std::string, std::function<void()>>> saves{
+        {"a save",
+         [&] {
+             save->ActiveProfile()->TutorialStep = 9;
+             save->ActiveProfile()->InventorySaveData->AssetIds.push_back("Lamp");
+             save->GetProfile(1)->DifficultySaveData->PreviousRunAverage = 7;
+             save->MasterProfile()->MusicMuted = true;
+             save->Save();
+         }},
+        {"a delete", [&] { save->ResetProfile(1); }},
+    };
+    for (const auto& [name, change] : saves) {
+        ASSERT_TRUE(SaveInAChild(change, kNoStep, false));
+        const Store after = AllFiles();
+        ASSERT_NE(after, before);
+        for (const bool kill : {true, false}) {
+            int step = 0;
+            for (bool over = false; !over; ++step) {
+                SCOPED_TRACE(fmt::format("{}, {} at change {}", name, kill ? "killed" : "failing", step));
+                PutBack(before);
+                over = SaveInAChild(change, step, kill);
+                Start();
+                const Store found = AllFiles();
+                EXPECT_TRUE(found == before || found == after);
+                if (over) EXPECT_EQ(found, after);
+            }
+            EXPECT_GT(step, 6);
+        }
+        PutBack(before);
     }
 }
 

@@ -91,12 +91,33 @@ std::optional<std::string> Files::Read(const Path& path) {
 }
 
 bool Files::Write(const Path& path, std::string_view bytes) {
+    if (!WriteBeside(path, bytes)) return false;
+    if (PutInPlace(path)) return true;
+    unlink(TemporaryFor(path).c_str());
+    return false;
+}
+
+bool Files::WriteBeside(const Path& path, std::string_view bytes) {
     if (path.has_parent_path()) CreateFolder(path.parent_path());
-    const Path temporary = path.string() + ".tmp";
-    if (WriteAndSync(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    const Path temporary = TemporaryFor(path);
+    if (WriteAndSync(temporary, bytes)) return true;
     Log::Error("Cannot write {}: {}", path.string(), std::strerror(errno));
     unlink(temporary.c_str());
     return false;
+}
+
+bool Files::PutInPlace(const Path& path) {
+    const Path temporary = TemporaryFor(path);
+    if (std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    Log::Error("Cannot write {}: {}", path.string(), std::strerror(errno));
+    return false;
+}
+
+bool Files::SyncFolder(const Path& folder) {
+    const int file = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (file < 0) return false;
+    const bool synced = fsync(file) == 0;
+    return close(file) == 0 && synced;
 }
 
 bool Files::CreateFolder(const Path& path) {

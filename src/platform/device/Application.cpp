@@ -1,5 +1,7 @@
 #include "platform/device/Application.h"
 
+#include <csignal>
+#include <cstring>
 #include <thread>
 
 #include "platform/core/Log.h"
@@ -18,6 +20,24 @@ constexpr int kDefaultFrameRate = 30;
 /// Smooth edges are given up once late frames outnumber punctual ones by this many.
 constexpr int kLateFramesAllowed = 20;
 
+/// The signals that someone or something outside sends to end a program: a closed terminal, Ctrl+C and Ctrl+\, kill,
+/// a spent CPU allowance, a failing power supply and the user's own. Uncaught, each would end the game unsaved.
+constexpr std::array kEndingSignals{SIGHUP,  SIGINT,    SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2,
+                                    SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGPWR};
+
+volatile std::sig_atomic_t gEndingSignal = 0;
+
+void CatchEndingSignals() {
+    struct sigaction action = {};
+    action.sa_handler = [](int signal) { gEndingSignal = signal; };
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : kEndingSignals) sigaction(signal, &action, nullptr);
+    // A write to a closed pipe, or past the file size allowed, fails instead, as a full disk does.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 Clock::duration FrameLength() {
     const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : kDefaultFrameRate;
     return std::chrono::duration_cast<Clock::duration>(Duration(1.0f / rate));
@@ -26,6 +46,7 @@ Clock::duration FrameLength() {
 }  // namespace
 
 int Application::Run(Window& window) {
+    CatchEndingSignals();
     Runtime::On(Phase::Render, [] { Graphics::DrawFrame(); });
     Graphics::SetSmoothEdges(true);
     int lateFrames = 0;
@@ -34,6 +55,11 @@ int Application::Run(Window& window) {
     Clock::time_point due = Clock::now();
     Clock::time_point previous = due - FrameLength();
     for (window.PumpEvents(); !Runtime::QuitRequest(); window.PumpEvents()) {
+        if (const int signal = gEndingSignal) {
+            Log::Info("Quitting on {}", strsignal(signal));
+            Runtime::RequestQuit();
+            continue;
+        }
         if (!window.Minimised()) {
             Runtime::Step(Duration(due - previous).count());
             const bool late = Clock::now() - due > FrameLength();

@@ -8,7 +8,8 @@ class Window;
 class Application {
 public:
     /// Steps the runtime and draws, at the target frame rate, until the game asks to quit, the window is closed or a
-    /// SIGTERM or SIGINT arrives; then gives the quit notice. Returns the exit code.
+    /// signal arrives that would end the program (SIGHUP, SIGINT, SIGTERM, SIGQUIT and the like); then gives the quit
+    /// notice, which saves. Returns the exit code.
     static int Run(Window& window);
 };
 

@@ -1,6 +1,7 @@
 #include "services/save/GameSave.h"
 
 #include "services/save/SaveFile.h"
+#include "services/save/SaveJournal.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ void GameSave::Setup() {
 }
 
 void GameSave::CreateMasterJSONFile() {
+    SaveJournal::Recover(StoreFiles());
     _masterProfile = SaveFile::Read<::MasterProfile>(GetMasterProfilePath());
     if (!_masterProfile) _masterProfile = std::make_shared<::MasterProfile>();
     _masterProfile->Profiles.clear();
@@ -151,12 +153,24 @@ void GameSave::SaveMasterProfile() {
         _masterProfile = std::make_shared<::MasterProfile>();
         CreateProfile(0);
     }
-    SaveFile::Write(GetMasterProfilePath(), GetMasterSaveFileAsString(*_masterProfile));
+    // The save's work: every file is staged, then all are put in place by the commit.
+    SaveJournal save;
+    save.Stage(GetMasterProfilePath(), GetMasterSaveFileAsString(*_masterProfile));
     for (int i = 0; i < GetNumberOfCreatedProfiles(); ++i) {
         const PlayerProfile& profile = *_masterProfile->Profiles[i].profile;
-        profile.SerializeSaveData(GetSaveProfileSubLocation(i));
-        SaveFile::Write(GetSaveProfilePath(i), GetPlayerSaveFileAsString(profile));
+        profile.SerializeSaveData(GetSaveProfileSubLocation(i), save);
+        save.Stage(GetSaveProfilePath(i), GetPlayerSaveFileAsString(profile));
     }
+    save.Commit();
+}
+
+std::vector<Path> GameSave::StoreFiles() {
+    std::vector<Path> files{GetMasterProfilePath()};
+    for (int slot = 0; slot < MAX_PROFILES; ++slot) {
+        files.push_back(GetSaveProfilePath(slot));
+        std::ranges::copy(PlayerProfile::RecordFiles(GetSaveProfileSubLocation(slot)), std::back_inserter(files));
+    }
+    return files;
 }
 
 Path GameSave::SaveProfileImage(std::string_view bytes, int profileID) const {

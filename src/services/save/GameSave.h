@@ -61,6 +61,8 @@ public:
     /// The folder of a slot's avatar.
     static Path GetProfileFolder(int id);
     static Path GetCustomAvatarFilename(int id);
+    /// Every file that a save of the store may write.
+    static std::vector<Path> StoreFiles();
 
     static std::string GetMasterSaveFileAsString(const ::MasterProfile& profile);
     static std::string GetPlayerSaveFileAsString(const PlayerProfile& profile);

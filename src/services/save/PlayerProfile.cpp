@@ -7,6 +7,7 @@
 #include "progression/stats/ProfileStatsSaveData.h"
 #include "runner/track/DifficultySaveData.h"
 #include "services/save/SaveFile.h"
+#include "services/save/SaveJournal.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ void ForEachRecord(Profile& profile, const Path& folder, Visitor visit) {
 }
 
 template <class T>
-void Serialize(const std::shared_ptr<T>& saveFile, const Path& path) {
-    SaveFile::Write(path, ToJson(saveFile, {.OmitZeros = true}));
+void Serialize(const std::shared_ptr<T>& saveFile, const Path& path, SaveJournal& save) {
+    save.Stage(path, ToJson(saveFile, {.OmitZeros = true}));
 }
 
 template <class T>
@@ -32,8 +33,8 @@ std::shared_ptr<T> Deserialize(const Path& path) {
 
 }  // namespace
 
-void PlayerProfile::SerializeSaveData(const Path& profileFolder) const {
-    ForEachRecord(*this, profileFolder, [](const auto& record, const Path& file) { Serialize(record, file); });
+void PlayerProfile::SerializeSaveData(const Path& profileFolder, SaveJournal& save) const {
+    ForEachRecord(*this, profileFolder, [&](const auto& record, const Path& file) { Serialize(record, file, save); });
 }
 
 void PlayerProfile::DeserializeSaveData(const Path& profileFolder) {
@@ -43,8 +44,12 @@ void PlayerProfile::DeserializeSaveData(const Path& profileFolder) {
 }
 
 bool PlayerProfile::HasSaveData(const Path& profileFolder) {
+    return std::ranges::any_of(RecordFiles(profileFolder), SaveFile::HoldsData);
+}
+
+std::vector<Path> PlayerProfile::RecordFiles(const Path& profileFolder) {
     const PlayerProfile any;
-    bool found = false;
-    ForEachRecord(any, profileFolder, [&](const auto&, const Path& file) { found |= SaveFile::HoldsData(file); });
-    return found;
+    std::vector<Path> files;
+    ForEachRecord(any, profileFolder, [&](const auto&, const Path& file) { files.push_back(file); });
+    return files;
 }

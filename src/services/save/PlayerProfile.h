@@ -6,6 +6,7 @@ struct DifficultySaveData;
 struct HideoutSaveData;
 struct InventorySaveData;
 struct RewardsSaveData;
+class SaveJournal;
 namespace Lumo::Game::Missions {
 struct MissionSaveData;
 }
@@ -32,10 +33,12 @@ struct PlayerProfile {
     std::shared_ptr<::HideoutSaveData> HideoutSaveData;
     std::shared_ptr<::DifficultySaveData> DifficultySaveData;
 
-    void SerializeSaveData(const Path& profileFolder) const;
+    /// Stages the six record files as part of one save.
+    void SerializeSaveData(const Path& profileFolder, SaveJournal& save) const;
     void DeserializeSaveData(const Path& profileFolder);
     /// Whether any of the record files in that folder is worth keeping.
     static bool HasSaveData(const Path& profileFolder);
+    static std::vector<Path> RecordFiles(const Path& profileFolder);
 
     PLATFORM_RECORD(PlayerProfile,
                     (ProfileID, Created, ProfileAvatarPath, Name, ExampleData, TutorialStep, VersionNumberCreatedWith))

@@ -1,9 +1,5 @@
 #include "services/save/SaveFile.h"
 
-void SaveFile::Write(const Path& path, std::string_view text) {
-    if (Files::Read(path) != text) Files::Write(path, text);
-}
-
 bool SaveFile::HoldsData(const Path& path) {
     if (!Files::Exists(path)) return false;
     const std::optional<std::string> text = Files::Read(path);

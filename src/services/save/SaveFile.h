@@ -13,9 +13,6 @@ public:
         SetAside(path);
         return nullptr;
     }
-    /// Leaves a file alone that says this already. A failure is logged, and leaves the old file.
-    static void Write(const Path& path, std::string_view text);
-
     /// False for a file that is missing, empty or holds null.
     static bool HoldsData(const Path& path);
     /// Renames a file or folder, so that it is neither read again nor overwritten.

@@ -1,0 +1,86 @@
+#include "services/save/SaveJournal.h"
+
+namespace {
+
+Path JournalPath() {
+    return Files::DataFolder() / "save.journal";
+}
+
+bool MayChange() {
+    return !SaveJournal::BeforeChange || SaveJournal::BeforeChange();
+}
+
+/// A journal names only files of the data folder, whatever it has been made to say.
+bool InDataFolder(const Path& name) {
+    return !name.empty() && name.is_relative() &&
+           std::ranges::none_of(name, [](const Path& part) { return part == ".."; });
+}
+
+void RemoveTemporary(const Path& path) {
+    std::error_code error;
+    std::filesystem::remove(Files::TemporaryFor(path), error);
+}
+
+/// Renames in and removals are made to last before the journal that would otherwise redo them goes.
+void SyncFolders(const std::vector<Path>& files) {
+    std::set<Path> folders{Files::DataFolder()};
+    for (const Path& file : files) folders.insert(file.parent_path());
+    for (const Path& folder : folders) Files::SyncFolder(folder);
+}
+
+}  // namespace
+
+SaveJournal::SaveJournal() : _failed(!RollForward()) {}
+
+void SaveJournal::Stage(const Path& path, std::string_view text) {
+    if (_failed || Files::Read(path) == text) return;
+    _failed = !MayChange() || !Files::WriteBeside(path, text);
+    _staged.push_back(path);
+}
+
+bool SaveJournal::Commit() {
+    std::vector<std::string> names;
+    for (const Path& file : _staged) names.push_back(file.lexically_relative(Files::DataFolder()));
+    if (_failed || (!names.empty() && (!MayChange() || !Files::Write(JournalPath(), ToJson(names))))) {
+        for (const Path& file : _staged) RemoveTemporary(file);
+        Log::Error("The game could not be saved; the last save is kept");
+        return false;
+    }
+    if (names.empty()) return true;
+    // The journal must last before any file changes.
+    Files::SyncFolder(Files::DataFolder());
+    for (const Path& file : _staged) {
+        if (MayChange() && Files::PutInPlace(file)) continue;
+        Log::Error("The save is left half done, for the next save or start to finish");
+        return false;
+    }
+    SyncFolders(_staged);
+    return MayChange() && Files::Remove(JournalPath());
+}
+
+bool SaveJournal::RollForward() {
+    const std::optional<std::string> text = Files::Read(JournalPath());
+    if (!text) return true;
+    std::vector<Path> files;
+    if (const auto names = FromJson<std::vector<std::string>>(*text)) {
+        for (const std::string& name : *names) {
+            const Path file = Files::DataFolder() / name;
+            if (InDataFolder(name) && Files::Exists(Files::TemporaryFor(file))) files.push_back(file);
+        }
+    } else {
+        Log::Error("Cannot read {}; the save that it names is undone", JournalPath().string());
+    }
+    for (const Path& file : files) {
+        if (!Files::PutInPlace(file)) return false;
+    }
+    SyncFolders(files);
+    if (!files.empty()) Log::Warning("Finished a save that was cut short");
+    return Files::Remove(JournalPath());
+}
+
+void SaveJournal::Recover(const std::vector<Path>& files) {
+    // What cannot be finished now is kept for a later try.
+    if (!RollForward()) return;
+    for (const Path& file : files) RemoveTemporary(file);
+    RemoveTemporary(JournalPath());
+}

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Ends the real program by each signal that is sent to end a program, and by closing the terminal that started it, and
+# expects it to save as it does when it quits. What the first start learns is saved only by the next save: that the
+# app has been opened once.
+set -euo pipefail
+source "$(dirname "$0")/game-under-x.sh"
+
+# Whether the last save stored that the app has been opened.
+opened() {
+    [[ $(jq .FirstRun "$folder/dovorave/save.json") == true ]]
+}
+
+for signal in HUP INT QUIT TERM; do
+    rm -rf "$folder/dovorave"
+    start_game "$1"
+    await "Loaded scene ::TitleView"
+    opened && fail "The start saved before it had learnt anything"
+    quit_cleanly "$signal"
+    grep -qF "Quitting on" "$log" || fail "SIG$signal did not quit the game"
+    opened || fail "SIG$signal ended the game without saving"
+done
+
+# In a terminal of its own, which goes away as a closed window's does; the terminal's record is the log.
+rm -rf "$folder/dovorave" "$log"
+XDG_DATA_HOME=$folder DOVORAVE_LOG=info script -qefc "exec $(printf %q "$1")" "$log" >/dev/null 2>&1 &
+pid=$!
+await "Loaded scene ::TitleView"
+game=$(pgrep -P "$pid")
+{
+    kill -KILL "$pid"
+    wait "$pid"
+} 2>/dev/null || true
+pid=$game
+for ((tenths = 0; tenths < 600; ++tenths)); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game" 2>/dev/null && fail "The game went on without its terminal"
+opened || fail "Closing the terminal ended the game without saving"
+echo "Each signal that ends a program, and a closed terminal, saved the game first"
