@@ -6,9 +6,11 @@
 #include "app/view/DownloadingAssetsOverlay.h"
 #include "app/view/ErrorPopup.h"
 #include "app/view/ViewManager.h"
+#include "hub/title/TitleView.h"
 #include "localisation/CMS.h"
 #include "platform/render/Graphics.h"
 #include "platform/text/Text.h"
+#include "platform/ui/Image.h"
 #include "services/audio/AudioChannel.h"
 #include "services/audio/SoundManager.h"
 #include "services/audio/Sounds.h"
@@ -118,6 +120,15 @@ TEST(Splash, HandsOverToTheTitleWithoutAFlatFrameBetween) {
         kHandover + 1);
     EXPECT_EQ(Services::View()->GetActiveScene(), "TitleView");
     EXPECT_EQ(flat, 0);
+    // The cover goes with its print: nothing of it stays over the title.
+    const Ref<TitleView> title = Scenes::FindFirst<TitleView>();
+    ASSERT_TRUE(title);
+    EXPECT_TRUE(game.WaitUntil(
+        [&] {
+            return std::ranges::all_of(title->Overlay->GetNode().GetAllInChildren<Image>(),
+                                       [](const Ref<Image>& cover) { return cover->Tint.a <= 0; });
+        },
+        1));
 }
 
 TEST_F(Frame, ViewsChangeBehindTheWipeEvenWithTimeStoppedAndIgnoreRequestsMeanwhile) {

@@ -45,6 +45,7 @@ void PowerupBar::Setup(Ref<GameEngine> engine, std::vector<AssetPtr<SuperPower>>
     _powerupButton = Find<BrackenUIButton>("PowerupButton");
     _powerupButtonImage = Find<Image>("PowerupButton/PowerupIcon");
     _defaultPowerupIcon = Find("PowerupButton/DefaultPowerupIcon");
+    _powerupButtonSymbol = Find("PowerupButton/PowerSymbol");
     _powerSymbolCanvasGroup = Find<CanvasGroup>("PowerSymbol");
     _powerButtonCanvasGroup = Find<CanvasGroup>("PowerupButton");
     _powerupBarVFX = Find("Slider/VFX");
@@ -102,7 +103,7 @@ void PowerupBar::CollapseToButton(int power) {
 void PowerupBar::ShowButton() {
     _powerSymbolCanvasGroup->GetNode().SetActive(false);
     _powerupButtonImage->GetNode().SetActive(false);
-    Find("PowerupButton/PowerSymbol")->SetActive(true);
+    _powerupButtonSymbol->SetActive(true);
     _powerupButton->GetNode().SetActive(true);
     _powerupButton->DisableInput();
     _powerupButton->GetRectTransform().SetAnchoredPosition({});
@@ -114,7 +115,7 @@ void PowerupBar::ShowButton() {
 Routine PowerupBar::CycleIcons() {
     const size_t start = std::max(_targetPowerup, 0);
     _powerupButton->EnableInput();
-    Find("PowerupButton/PowerSymbol")->SetActive(false);
+    _powerupButtonSymbol->SetActive(false);
     for (int step = 0; step <= kSpinSteps; ++step) {
         ShowIcon(start + step);
         co_await Seconds(kSpinSlowing * static_cast<float>(step + 1));
@@ -172,7 +173,7 @@ void PowerupBar::SlideButtonOntoBar() {
     // The power's icon goes, and the symbol of the bar's end that the button comes to rest on takes its place, so that
     // the button never stands there as a bare disc.
     _powerupButtonImage->GetNode().SetActive(false);
-    Find("PowerupButton/PowerSymbol")->SetActive(true);
+    _powerupButtonSymbol->SetActive(true);
     Smooth(Tween::AnchorMove(_powerupButton, kBarEnd, kMoveSeconds)).OnComplete(this, [this] {
         Smooth(Tween::SizeDelta(_slider, kBarSize, kMoveSeconds));
         FadeAway(_powerButtonCanvasGroup, kMoveSeconds);

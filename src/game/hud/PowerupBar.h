@@ -53,6 +53,8 @@ private:
     Ref<BrackenUIButton> _powerupButton;
     Ref<Image> _powerupButtonImage;
     Ref<Node> _defaultPowerupIcon;
+    /// The bar's symbol on the button, shown whenever the button shows no power.
+    Ref<Node> _powerupButtonSymbol;
     Ref<CanvasGroup> _powerSymbolCanvasGroup;
     Ref<CanvasGroup> _powerButtonCanvasGroup;
     Ref<Node> _powerupBarVFX;
