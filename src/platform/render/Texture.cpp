@@ -146,6 +146,11 @@ void Texture::KeepForNextScreen() {
 
 void Texture::ReadAhead() {
     KeepForNextScreen();
+    StartReading(false);
+}
+
+void Texture::StartReading(bool inPerspective) {
+    _inPerspective = _inPerspective || inPerspective;
     // Without a device nothing is drawn, and nothing need be read.
     if (_file.empty() || (_gpu && !_reallocate) || _ahead.valid() || !GpuObject::DevicePresent()) return;
     std::promise<std::vector<Bitmap>> levels;
