@@ -140,6 +140,13 @@ size_t Texture::ReleaseUndrawn() {
     return freed;
 }
 
+void Texture::KeepDrawnBefore() {
+    FilePictures& pictures = Pictures();
+    for (Texture* texture : pictures.All) {
+        if (texture->_drawnInCount + 1 == pictures.Count) texture->KeepForNextScreen();
+    }
+}
+
 void Texture::KeepForNextScreen() {
     _requestedInCount = Pictures().Count;
 }

@@ -48,6 +48,9 @@ public:
     /// The number of bytes freed on the device, about.
     static size_t ReleaseUndrawn();
 
+    /// Keeps the device's copy of each picture that was drawn in the count before this one through the next
+    /// `ReleaseUndrawn`, for a screen that the player soon comes back to.
+    static void KeepDrawnBefore();
     /// Keeps the device's copy through the next `ReleaseUndrawn`, for a screen that will draw it later.
     void KeepForNextScreen();
     /// Keeps it so, and starts reading a picture that is not on the device from its file, on a thread of its own, so
