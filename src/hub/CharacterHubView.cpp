@@ -135,6 +135,8 @@ void CharacterHubView::HandleStartRunButtonPressed() {
     Services::Analytics()->MissionStart(mission->GetMissionType(), missionNumber, mission->GetTargetScore());
     _viewManager->SetLoadingViewVO(_currentCharacterData->TransitionSprite);
     _viewManager->SetOverrideLoadingView<SpriteMaskTransition>();
+    // A run ends back here, where the player should not wait for the hub's pictures.
+    _viewManager->KeepPicturesOfCurrentView();
     RequestView<GameView>();
     DisableInputOnAllButtons();
 }

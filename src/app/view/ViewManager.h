@@ -59,6 +59,9 @@ public:
     }
     /// For the next loading view only.
     void SetLoadingViewVO(Payload payload) { _loadingViewVO = std::move(payload); }
+    /// Keeps what the current view draws on the device while the next one is shown, for a view that the player comes
+    /// back to from the next, so that its return need not read its pictures again.
+    void KeepPicturesOfCurrentView() { _keepLeavingViewsPictures = true; }
     bool IsTransitionShowing() const { return static_cast<bool>(_loadingView); }
     void LoadingViewShowComplete(BaseView& view);
     void LoadingViewHideComplete(BaseView& view);
@@ -227,6 +230,7 @@ private:
     bool _loadingViewHiding = false;
     std::string _overrideLoadingView = "LoadingView";
     Payload _loadingViewVO;
+    bool _keepLeavingViewsPictures = false;
 
     ViewHistory _history;
     Callback<> _overrideGoBackCallback;

@@ -105,6 +105,7 @@ Routine ViewManager::UnloadViewScene(Ref<Scene> scene, Callback<> unloadComplete
     Log::Info("Unloaded scene{}", sceneName);
     // What the next view does not draw while it comes in belonged to this one.
     Texture::CountDrawsFromNow();
+    if (std::exchange(_keepLeavingViewsPictures, false)) Texture::KeepDrawnBefore();
     unloadComplete();
 }
 

@@ -140,14 +140,28 @@ size_t Texture::ReleaseUndrawn() {
     return freed;
 }
 
+void Texture::KeepDrawnBefore() {
+    FilePictures& pictures = Pictures();
+    for (Texture* texture : pictures.All) {
+        if (texture->_drawnInCount + 1 == pictures.Count) texture->KeepForNextScreen();
+    }
+}
+
 void Texture::KeepForNextScreen() {
     _requestedInCount = Pictures().Count;
 }
 
 void Texture::ReadAhead() {
     KeepForNextScreen();
+    StartReading(false);
+}
+
+void Texture::StartReading(bool inPerspective) {
+    _inPerspective = _inPerspective || inPerspective;
+    // One on the device that is now seen in perspective for the first time is read again for its smaller levels.
+    const bool current = _gpu && !_reallocate && (_hasSmallerLevels || _field || !_inPerspective);
     // Without a device nothing is drawn, and nothing need be read.
-    if (_file.empty() || (_gpu && !_reallocate) || _ahead.valid() || !GpuObject::DevicePresent()) return;
+    if (_file.empty() || current || _ahead.valid() || !GpuObject::DevicePresent()) return;
     std::promise<std::vector<Bitmap>> levels;
     _ahead = levels.get_future();
     // Detached, so that a picture let go while it is read waits for nothing.

@@ -48,11 +48,17 @@ public:
     /// The number of bytes freed on the device, about.
     static size_t ReleaseUndrawn();
 
+    /// Keeps the device's copy of each picture that was drawn in the count before this one through the next
+    /// `ReleaseUndrawn`, for a screen that the player soon comes back to.
+    static void KeepDrawnBefore();
     /// Keeps the device's copy through the next `ReleaseUndrawn`, for a screen that will draw it later.
     void KeepForNextScreen();
     /// Keeps it so, and starts reading a picture that is not on the device from its file, on a thread of its own, so
     /// that its first draw need not wait for the whole of it.
     void ReadAhead();
+    /// For the renderer, before a frame's first `Upload`: starts reading a picture that is not on the device, as
+    /// `ReadAhead` does but for this frame only, so that the pictures a frame shows first are read side by side.
+    void StartReading(bool inPerspective);
     /// Whatever loads a picture means to draw it before long.
     void OnRequested() override { KeepForNextScreen(); }
 

@@ -54,6 +54,7 @@ void Painter::Paint(const Camera* camera, glm::ivec2 size, bool background) {
     if (hasMeshes) glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    StartReadingPictures();
     Upload();
 
     size_t instance = 0;
@@ -74,6 +75,18 @@ void Painter::ReadWorld(const Camera* camera) {
 
     const Vec3 right = Normalized(_queue.ViewRight() * Vec3(1, 0, 1));
     _light = Vec4(right * kToSun.x + kUp * kToSun.y + glm::cross(right, kUp) * kToSun.z, 0);
+}
+
+void Painter::StartReadingPictures() {
+    for (const auto items : {_queue.Opaque(), _queue.Sorted()}) {
+        for (const RenderQueue::Item& item : items) {
+            if (!item.Solid.Look) continue;
+            if (Texture* const texture = item.Solid.Look->ShownTexture()) texture->StartReading(_perspective);
+        }
+    }
+    for (const DrawList::Batch& batch : _queue.Shapes().Batches()) {
+        if (batch.How.Picture) batch.How.Picture->StartReading(_perspective);
+    }
 }
 
 void Painter::Upload() {

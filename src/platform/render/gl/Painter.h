@@ -29,6 +29,8 @@ private:
     };
 
     void ReadWorld(const Camera* camera);
+    /// A picture first drawn waits for its file to be read; those of one frame are read on threads side by side.
+    void StartReadingPictures();
     void Upload();
     void PaintItems(std::span<const RenderQueue::Item> items, size_t& instance, bool blended);
     void PaintSky(const Camera& camera);
