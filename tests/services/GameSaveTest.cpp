@@ -200,6 +200,27 @@ TEST_F(GameSaveTest, ASaveCutShortAtAnyStepIsFoundWhollyOldOrWhollyNew) {
     }
 }
 
+TEST_F(GameSaveTest, AJournalIsFollowedOnlyToTheFilesOfTheStore) {
+    StartWithPlayers();
+    const Path folder = Files::DataFolder();
+    // Beside the data folder, where a damaged journal might reach.
+    const std::string besideName = folder.filename().string() + "-outside.json";
+    const Path outside = folder.parent_path() / besideName;
+    Files::Write(folder / "preferences.json", "old");
+    Files::Write(Files::TemporaryFor(folder / "preferences.json"), "new");
+    Files::Write(Files::TemporaryFor(outside), "new");
+    const std::string profile = R"({"ProfileID":1,"Created":true,"TutorialStep":5})";
+    Files::Write(Files::TemporaryFor(folder / "userprofile1.json"), profile);
+    Files::Write(folder / "save.journal", ToJson(std::vector<std::string>{"preferences.json", outside.string(),
+                                                                          "../" + besideName, "userprofile1.json"}));
+
+    EXPECT_EQ(Start()->GetProfile(1)->TutorialStep, 5);
+    EXPECT_EQ(Files::Read(folder / "preferences.json"), "old");
+    EXPECT_FALSE(Files::Exists(outside));
+    EXPECT_FALSE(Files::Exists(folder / "save.journal"));
+    Files::Remove(Files::TemporaryFor(outside));
+}
+
 TEST_F(GameSaveTest, WritesThatAreCutShortLeaveTheOldFiles) {
     const Ref<GameSave> save = StartWithPlayers();
     const Store before = AllFiles();

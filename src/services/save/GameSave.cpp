@@ -154,7 +154,7 @@ void GameSave::SaveMasterProfile() {
         CreateProfile(0);
     }
     // The save's work: every file is staged, then all are put in place by the commit.
-    SaveJournal save;
+    SaveJournal save(StoreFiles());
     save.Stage(GetMasterProfilePath(), GetMasterSaveFileAsString(*_masterProfile));
     for (int i = 0; i < GetNumberOfCreatedProfiles(); ++i) {
         const PlayerProfile& profile = *_masterProfile->Profiles[i].profile;

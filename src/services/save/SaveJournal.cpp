@@ -10,10 +10,9 @@ bool MayChange() {
     return !SaveJournal::BeforeChange || SaveJournal::BeforeChange();
 }
 
-/// A journal names only files of the data folder, whatever it has been made to say.
-bool InDataFolder(const Path& name) {
-    return !name.empty() && name.is_relative() &&
-           std::ranges::none_of(name, [](const Path& part) { return part == ".."; });
+/// A journal is followed only to the files of the store, whatever it has been made to say.
+bool IsStoreFile(const std::vector<Path>& files, const Path& file) {
+    return std::ranges::find(files, file) != files.end();
 }
 
 void RemoveTemporary(const Path& path) {
@@ -30,7 +29,7 @@ void SyncFolders(const std::vector<Path>& files) {
 
 }  // namespace
 
-SaveJournal::SaveJournal() : _failed(!RollForward()) {}
+SaveJournal::SaveJournal(const std::vector<Path>& files) : _failed(!RollForward(files)) {}
 
 void SaveJournal::Stage(const Path& path, std::string_view text) {
     if (_failed || Files::Read(path) == text) return;
@@ -41,12 +40,14 @@ void SaveJournal::Stage(const Path& path, std::string_view text) {
 bool SaveJournal::Commit() {
     std::vector<std::string> names;
     for (const Path& file : _staged) names.push_back(file.lexically_relative(Files::DataFolder()));
-    if (_failed || (!names.empty() && (!MayChange() || !Files::Write(JournalPath(), ToJson(names))))) {
+    if (names.empty() && !_failed) return true;
+    // The temporaries must last before the journal that names them.
+    if (!_failed) SyncFolders(_staged);
+    if (_failed || !MayChange() || !Files::Write(JournalPath(), ToJson(names))) {
         for (const Path& file : _staged) RemoveTemporary(file);
         Log::Error("The game could not be saved; the last save is kept");
         return false;
     }
-    if (names.empty()) return true;
     // The journal must last before any file changes.
     Files::SyncFolder(Files::DataFolder());
     for (const Path& file : _staged) {
@@ -58,14 +59,14 @@ bool SaveJournal::Commit() {
     return MayChange() && Files::Remove(JournalPath());
 }
 
-bool SaveJournal::RollForward() {
+bool SaveJournal::RollForward(const std::vector<Path>& storeFiles) {
     const std::optional<std::string> text = Files::Read(JournalPath());
     if (!text) return true;
     std::vector<Path> files;
     if (const auto names = FromJson<std::vector<std::string>>(*text)) {
         for (const std::string& name : *names) {
             const Path file = Files::DataFolder() / name;
-            if (InDataFolder(name) && Files::Exists(Files::TemporaryFor(file))) files.push_back(file);
+            if (IsStoreFile(storeFiles, file) && Files::Exists(Files::TemporaryFor(file))) files.push_back(file);
         }
     } else {
         Log::Error("Cannot read {}; the save that it names is undone", JournalPath().string());
@@ -80,7 +81,7 @@ bool SaveJournal::RollForward() {
 
 void SaveJournal::Recover(const std::vector<Path>& files) {
     // What cannot be finished now is kept for a later try.
-    if (!RollForward()) return;
+    if (!RollForward(files)) return;
     for (const Path& file : files) RemoveTemporary(file);
     RemoveTemporary(JournalPath());
 }

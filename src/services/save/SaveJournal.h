@@ -9,8 +9,9 @@
 /// save that never began renaming, and goes.
 class SaveJournal {
 public:
-    /// Finishes a save that the last journal left half done, or fails this one if it cannot.
-    SaveJournal();
+    /// Finishes a save that the last journal left half done, or fails this one if it cannot. `files` are all that a
+    /// save of the store may write; a journal that names any other file is not followed there.
+    explicit SaveJournal(const std::vector<Path>& files);
     SaveJournal(const SaveJournal&) = delete;
     SaveJournal& operator=(const SaveJournal&) = delete;
 
@@ -29,7 +30,7 @@ public:
     static inline std::function<bool()> BeforeChange;
 
 private:
-    static bool RollForward();
+    static bool RollForward(const std::vector<Path>& storeFiles);
 
     std::vector<Path> _staged;
     bool _failed = false;
