@@ -270,10 +270,16 @@ TEST_F(Hideout, TwoSavedEntriesOfOneItemBothComeBackAndAreSavedAgain) {
     const Entry ball = EntryOf("BeachBallItemData");
     ASSERT_TRUE(ball);
     EXPECT_EQ(ball->AmountInCarousel, 0);
-    Gesture({PointOf(ball->Name), At(0.6f, 0.08f)}, 1);
+    // Held still a moment first, so that the quick drag down is not taken for a swipe of the room.
+    const auto takeBack = [&] {
+        const Vec2 point = PointOf(ball->Name);
+        Gesture({point, point, At(0.6f, 0.08f)}, 0.5f);
+    };
+    takeBack();
     EXPECT_TRUE(View().HasPlacedItem(ball->Name));
     EXPECT_EQ(ball->AmountInCarousel, 0) << "the other ball is still in the room";
-    Gesture({PointOf(ball->Name), At(0.6f, 0.08f)}, 1);
+    EXPECT_EQ(Room().count(ball->Name), 1u) << "one ball went back";
+    takeBack();
     EXPECT_FALSE(View().HasPlacedItem(ball->Name));
     EXPECT_EQ(ball->AmountInCarousel, 1);
 }
