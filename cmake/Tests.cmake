@@ -16,6 +16,9 @@ add_tests(platform_tests FROM tests/platform)
 add_tests(game_tests FROM tests EXCEPT "/tests/(platform|fuzz)/")
 target_link_libraries(game_tests PRIVATE game baker player)
 
+# Includes run only down the layers of docs/architecture.md.
+add_test(NAME source.layers COMMAND ${PROJECT_SOURCE_DIR}/tools/check-layers.sh ${PROJECT_SOURCE_DIR})
+
 add_test(NAME content.check
   COMMAND bake --check --cache ${BAKE_CACHE} ${PROJECT_SOURCE_DIR}/content ${PROJECT_BINARY_DIR}/content)
 

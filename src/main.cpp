@@ -1,5 +1,5 @@
-#include "app/Boot.h"
 #include "app/Game.h"
+#include "boot/Boot.h"
 #include "platform/device/Application.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceSettings.h"

@@ -1,13 +1,13 @@
 #include "game/MissionDisplay.h"
 
 #include "app/startup/Services.h"
-#include "app/util/ImageExtension.h"
 #include "localisation/CMS.h"
 #include "localisation/LocalisedText.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Image.h"
 #include "progression/inventory/InventoryService.h"
 #include "services/content/BossData.h"
+#include "services/content/ImageExtension.h"
 
 namespace {
 

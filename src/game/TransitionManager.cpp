@@ -2,7 +2,6 @@
 
 #include "app/startup/Services.h"
 #include "app/util/GameObjectExtension.h"
-#include "app/util/ImageExtension.h"
 #include "game/effects/LocationPrefabEffect.h"
 #include "game/overlays/MissionCompleteInGameOverlay.h"
 #include "platform/animation/SequencePlayer.h"
@@ -13,9 +12,10 @@
 #include "platform/ui/Image.h"
 #include "runner/actors/BaseActor.h"
 #include "runner/actors/RunningCharacterAnimator.h"
-#include "runner/track/LocationData.h"
 #include "services/content/AddressablesService.h"
 #include "services/content/CharacterData.h"
+#include "services/content/ImageExtension.h"
+#include "services/content/LocationData.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "analytics/FirebaseTrackingManager.h"
 #include "app/startup/Services.h"
-#include "app/util/ImageExtension.h"
 #include "game/effects/StarCollectVFX.h"
 #include "platform/text/Text.h"
 #include "platform/tween/Tween.h"
@@ -12,6 +11,7 @@
 #include "runner/actors/powers/SuperPower.h"
 #include "services/audio/SoundManager.h"
 #include "services/audio/Sounds.h"
+#include "services/content/ImageExtension.h"
 #include "ui/BrackenUIButton.h"
 
 namespace Lumo::UI::CharacterHub {

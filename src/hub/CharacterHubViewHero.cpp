@@ -1,8 +1,8 @@
 #include "hub/CharacterHubView.h"
 
 #include "app/startup/Services.h"
+#include "game/MissionInfoBox.h"
 #include "hub/CharacterHubSuperPowerInfoBox.h"
-#include "hub/MissionInfoBox.h"
 #include "localisation/CMS.h"
 #include "localisation/LocalisedText.h"
 #include "platform/render/Material.h"

@@ -1,13 +1,13 @@
 #include "hub/CharacterHubView.h"
 
 #include "app/startup/Services.h"
-#include "game/tutorial/HelpingHand.h"
-#include "game/tutorial/TutorialStep.h"
+#include "app/view/tutorial/HelpingHand.h"
 #include "hub/CharacterHubSuperPowerInfoBox.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Layout.h"
 #include "progression/stats/ProfileStatsService.h"
+#include "progression/tutorial/TutorialStep.h"
 
 namespace {
 

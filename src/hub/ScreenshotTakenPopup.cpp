@@ -1,8 +1,8 @@
 #include "hub/ScreenshotTakenPopup.h"
 
 #include "app/startup/Services.h"
-#include "app/util/ImageExtension.h"
 #include "platform/ui/RawImage.h"
+#include "services/content/ImageExtension.h"
 #include "services/device/ScreenshotManager.h"
 #include "ui/BrackenUIButton.h"
 

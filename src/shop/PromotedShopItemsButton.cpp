@@ -1,8 +1,8 @@
 #include "shop/PromotedShopItemsButton.h"
 
 #include "app/startup/Services.h"
-#include "game/tutorial/TutorialService.h"
 #include "platform/ui/Image.h"
+#include "progression/tutorial/TutorialService.h"
 #include "shop/BrackenIAPManager.h"
 #include "ui/BrackenUIButton.h"
 

@@ -3,7 +3,7 @@
 #include "analytics/FirebaseTrackingManager.h"
 #include "app/startup/Services.h"
 #include "app/view/ErrorPopup.h"
-#include "hub/GameUIOverlay.h"
+#include "app/view/GameUIOverlay.h"
 #include "localisation/CMS.h"
 #include "services/save/DeepLinkPayload.h"
 #include "shop/BrackenIAPManager.h"

@@ -1,14 +1,14 @@
 #include "shop/ShopViewCarouselGameObject.h"
 
 #include "app/startup/Services.h"
-#include "app/util/ImageExtension.h"
 #include "platform/render/Texture.h"
 #include "platform/text/Text.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
-#include "services/content/DownloadService.h"
+#include "services/content/ImageExtension.h"
+#include "shop/DownloadService.h"
 #include "shop/ShopFade.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "platform/text/Text.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RawImage.h"
-#include "services/content/DownloadService.h"
 #include "shop/BrackenIAPManager.h"
+#include "shop/DownloadService.h"
 #include "shop/ShopFade.h"
 #include "ui/BrackenUIButton.h"
 

@@ -9,7 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
-#include "services/content/DownloadService.h"
+#include "shop/DownloadService.h"
 #include "shop/ShopFade.h"
 #include "shop/ShopVideo.h"
 #include "ui/BrackenUIButton.h"

@@ -3,7 +3,7 @@
 #include "app/framework/BrackenBehaviour.h"
 #include "app/framework/GameState.h"
 #include "app/util/BK_Globals.h"
-#include "app/view/DownloadingAssetsOverlay.h"
+#include "app/view/DeepLinkService.h"
 #include "app/view/ErrorPopup.h"
 #include "app/view/ViewManager.h"
 #include "hub/title/TitleView.h"
@@ -14,7 +14,7 @@
 #include "services/audio/AudioChannel.h"
 #include "services/audio/SoundManager.h"
 #include "services/audio/Sounds.h"
-#include "services/save/DeepLinkService.h"
+#include "shop/DownloadingAssetsOverlay.h"
 #include "shop/ParentsGatePopup.h"
 #include "support/GameFixture.h"
 

@@ -5,7 +5,7 @@
 #include "app/util/EmptyScene.h"
 #include "app/util/ListExtension.h"
 #include "app/util/StringExtension.h"
-#include "app/view/DownloadingAssetsOverlay.h"
+#include "shop/DownloadingAssetsOverlay.h"
 #include "support/TemporaryFolder.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "app/startup/Services.h"
 #include "app/view/ViewManager.h"
-#include "game/tutorial/TutorialService.h"
 #include "hub/hideout/HideoutCameraController.h"
 #include "hub/hideout/HideoutFraming.h"
 #include "hub/hideout/HideoutView.h"
@@ -15,6 +14,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "playtest/Sight.h"
+#include "progression/tutorial/TutorialService.h"
 #include "services/save/GameData.h"
 #include "services/save/PlayerProfile.h"
 #include "support/GameFixture.h"

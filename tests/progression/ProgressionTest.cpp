@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "app/startup/Services.h"
-#include "game/tutorial/TutorialService.h"
 #include "playtest/Script.h"
+#include "progression/difficulty/DifficultyService.h"
 #include "progression/hideout/HideoutService.h"
 #include "progression/inventory/InventoryService.h"
 #include "progression/missions/MissionService.h"
 #include "progression/missions/TimedObjectiveBlueprint.h"
 #include "progression/rewards/RewardsService.h"
 #include "progression/stats/ProfileStatsService.h"
-#include "runner/track/DifficultyService.h"
+#include "progression/tutorial/TutorialService.h"
 #include "runner/track/TrackCollection.h"
 #include "services/content/HideoutItemData.h"
 #include "services/content/VehicleData.h"

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "app/util/RandomService.h"
+#include "progression/difficulty/DifficultyService.h"
 #include "progression/missions/Mission.h"
 #include "progression/missions/ObjectiveBlueprintKinds.h"
 #include "progression/missions/ObjectiveTag.h"
 #include "progression/missions/TimedObjectiveBlueprint.h"
 #include "progression/stats/ProfileStatsSaveData.h"
-#include "runner/track/DifficultyService.h"
-#include "runner/track/RandomService.h"
 #include "services/save/PlayerProfile.h"
 
 namespace {

@@ -1,14 +1,14 @@
 #include <gmock/gmock.h>
 
-#include "app/debugserver/DebugMenuCommand.h"
 #include "app/startup/Services.h"
+#include "app/util/RandomService.h"
 #include "app/view/ViewManager.h"
+#include "boot/debugserver/DebugMenuCommand.h"
 #include "platform/core/Json.h"
 #include "platform/device/DeviceSettings.h"
 #include "platform/scene/Template.h"
 #include "runner/RunFixture.h"
 #include "runner/engine/DebugInputRecorder.h"
-#include "runner/track/RandomService.h"
 #include "services/content/CharacterData.h"
 
 class CharacterHubView;

@@ -2,7 +2,6 @@
 
 #include "app/startup/Services.h"
 #include "app/view/ViewManager.h"
-#include "game/tutorial/TutorialService.h"
 #include "platform/physics/BoxCollider.h"
 #include "playtest/Autoplay.h"
 #include "playtest/Script.h"
@@ -10,6 +9,7 @@
 #include "progression/inventory/InventoryService.h"
 #include "progression/missions/MissionService.h"
 #include "progression/stats/ProfileStatsService.h"
+#include "progression/tutorial/TutorialService.h"
 #include "runner/track/TrackCollection.h"
 #include "services/save/GameData.h"
 

@@ -6,8 +6,8 @@
 #include "runner/actors/FlyingVehicleActor.h"
 #include "runner/actors/pickups/VehiclePickup.h"
 #include "runner/camera/GameCameraController.h"
-#include "runner/track/LocationData.h"
 #include "runner/track/TrackEventTrigger.h"
+#include "services/content/LocationData.h"
 #include "services/content/VehicleData.h"
 
 namespace {

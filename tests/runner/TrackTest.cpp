@@ -1,7 +1,7 @@
 #include "runner/RunFixture.h"
-#include "runner/track/LocationData.h"
 #include "runner/track/PlacedSegment.h"
 #include "runner/track/TrackSegment.h"
+#include "services/content/LocationData.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "progression/inventory/InventoryService.h"
 #include "services/content/AddressablesService.h"
 #include "services/content/CharacterData.h"
-#include "services/content/DownloadService.h"
+#include "shop/DownloadService.h"
 #include "support/FolderServer.h"
 #include "support/TemporaryFolder.h"
 

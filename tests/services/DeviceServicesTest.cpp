@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/startup/AppStartup.h"
 #include "app/startup/Services.h"
-#include "game/tutorial/TutorialService.h"
+#include "app/view/AppStartup.h"
 #include "platform/device/Device.h"
 #include "platform/device/Gallery.h"
 #include "platform/device/Preferences.h"
@@ -10,6 +9,7 @@
 #include "platform/render/Bitmap.h"
 #include "platform/render/Camera.h"
 #include "playtest/Session.h"
+#include "progression/tutorial/TutorialService.h"
 #include "services/device/BK_AndroidNative.h"
 #include "services/device/NativeUtils.h"
 #include "services/device/ScreenshotManager.h"

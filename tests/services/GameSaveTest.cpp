@@ -6,8 +6,8 @@
 
 #include <csignal>
 
+#include "progression/difficulty/DifficultySaveData.h"
 #include "progression/inventory/InventorySaveData.h"
-#include "runner/track/DifficultySaveData.h"
 #include "services/save/SaveJournal.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include "app/startup/Services.h"
-#include "app/view/DownloadingAssetsOverlay.h"
 #include "app/view/ErrorPopup.h"
 #include "app/view/ViewManager.h"
 #include "hub/profiles/ProfileSelectView.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "progression/stats/ProfileStatsService.h"
 #include "services/save/GameData.h"
+#include "shop/DownloadingAssetsOverlay.h"
 #include "support/GameFixture.h"
 
 namespace {

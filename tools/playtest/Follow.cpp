@@ -1,6 +1,6 @@
 #include "playtest/Follow.h"
 
-#include "game/tutorial/HelpingHandOverlay.h"
+#include "app/view/tutorial/HelpingHandOverlay.h"
 #include "platform/input/Touchscreen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "app/debugserver/DebugMenuCommand.h"
 #include "app/util/StringExtension.h"
+#include "boot/debugserver/DebugMenuCommand.h"
 #include "playtest/Autoplay.h"
 #include "playtest/Campaign.h"
 #include "playtest/Follow.h"

@@ -5,9 +5,9 @@
 
 #include <fstream>
 
-#include "app/Boot.h"
 #include "app/startup/Services.h"
 #include "app/view/ViewManager.h"
+#include "boot/Boot.h"
 #include "platform/core/Json.h"
 #include "platform/device/Device.h"
 #include "platform/device/Window.h"

@@ -63,6 +63,7 @@ void GameState::ClearBehaviours() {
 void GameState::PauseGame(bool paused) {
     InternalInputUp(TrackerPtr(_currentTracker));
     _paused = paused;
+    Services::Sound()->AppPaused = paused;
     if (paused) {
         Tween::PauseAll();
         Services::Sound()->SFXChannel->PauseAudio();

@@ -1,6 +1,6 @@
 #include "app/util/GameObjectExtension.h"
 
-#include "ui/IgnoreRecursiveLayerSetting.h"
+#include "app/util/IgnoreRecursiveLayerSetting.h"
 
 void GameObjectExtension::SetLayerRecursively(NodeRef value, int layer) {
     value->SetLayer(layer);

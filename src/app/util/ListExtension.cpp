@@ -1,7 +1,7 @@
 #include "app/util/ListExtension.h"
 
 #include "app/startup/Services.h"
-#include "runner/track/RandomService.h"
+#include "app/util/RandomService.h"
 
 namespace ListExtension {
 

@@ -1,11 +1,11 @@
 #include "app/view/BaseOverlay.h"
 #include "app/view/BaseView.h"
-#include "game/tutorial/HelpingHand.h"
-#include "game/tutorial/TutorialHighlightOverlay.h"
-#include "game/tutorial/TutorialService.h"
-#include "game/tutorial/TutorialStep.h"
+#include "app/view/tutorial/HelpingHand.h"
+#include "app/view/tutorial/TutorialHighlightOverlay.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
+#include "progression/tutorial/TutorialService.h"
+#include "progression/tutorial/TutorialStep.h"
 #include "ui/BrackenUIButton.h"
 
 namespace Brackenloft::Framework::View {

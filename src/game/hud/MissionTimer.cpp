@@ -1,11 +1,11 @@
 #include "game/hud/MissionTimer.h"
 
-#include "app/util/ImageExtension.h"
 #include "game/MissionDisplay.h"
 #include "game/Smooth.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Image.h"
 #include "runner/engine/GameEngine.h"
+#include "services/content/ImageExtension.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "game/overlays/InGameUIOverlay.h"
 
+#include "game/MissionInfoBox.h"
 #include "game/SelectedHero.h"
 #include "game/Smooth.h"
-#include "hub/MissionInfoBox.h"
-#include "hub/StarBox.h"
+#include "game/StarBox.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/BrackenUIButton.h"

@@ -1,6 +1,5 @@
 #include "game/popups/MissionCompletePopup.h"
 
-#include "app/util/ImageExtension.h"
 #include "game/MissionDisplay.h"
 #include "game/SelectedHero.h"
 #include "game/overlays/InGameUIOverlay.h"
@@ -11,6 +10,7 @@
 #include "progression/missions/Mission.h"
 #include "services/content/CharacterData.h"
 #include "services/content/HideoutItemData.h"
+#include "services/content/ImageExtension.h"
 
 namespace {
 

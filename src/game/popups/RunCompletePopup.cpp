@@ -2,7 +2,6 @@
 
 #include "analytics/FirebaseTrackingManager.h"
 #include "app/startup/Services.h"
-#include "app/util/ImageExtension.h"
 #include "game/SelectedHero.h"
 #include "game/Smooth.h"
 #include "game/effects/StarCollectVFX.h"
@@ -16,6 +15,7 @@
 #include "services/audio/SoundManager.h"
 #include "services/audio/Sounds.h"
 #include "services/content/CharacterData.h"
+#include "services/content/ImageExtension.h"
 #include "ui/BrackenUIButton.h"
 
 class CharacterHubView;

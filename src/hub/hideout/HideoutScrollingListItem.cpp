@@ -1,7 +1,7 @@
 #include "hub/hideout/HideoutScrollingListItem.h"
 
-#include "app/util/ImageExtension.h"
 #include "platform/ui/Image.h"
+#include "services/content/ImageExtension.h"
 
 void HideoutScrollingListItem::OnCreate() {
     ScrollingListGameObject::OnCreate();

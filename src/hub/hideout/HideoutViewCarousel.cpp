@@ -1,14 +1,14 @@
 #include <ranges>
 
 #include "app/framework/InputManager.h"
-#include "app/util/ImageExtension.h"
-#include "game/tutorial/HelpingHand.h"
+#include "app/view/tutorial/HelpingHand.h"
 #include "hub/hideout/HideoutCameraController.h"
 #include "hub/hideout/HideoutView.h"
 #include "platform/render/SpriteRenderer.h"
 #include "progression/rewards/RewardsService.h"
 #include "runner/effects/VFXSpawner.h"
 #include "services/audio/SoundManager.h"
+#include "services/content/ImageExtension.h"
 #include "ui/BrackenUIButton.h"
 #include "ui/scrolling/ScrollingList.h"
 

@@ -1,11 +1,11 @@
 #include "hub/hideout/PhotobombCharacterOverlay.h"
 
-#include "app/util/ImageExtension.h"
 #include "app/util/ListExtension.h"
 #include "localisation/CMS.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "progression/inventory/InventoryService.h"
+#include "services/content/ImageExtension.h"
 #include "services/save/GameData.h"
 
 namespace {

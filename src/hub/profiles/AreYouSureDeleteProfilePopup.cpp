@@ -1,7 +1,7 @@
 #include "hub/profiles/AreYouSureDeleteProfilePopup.h"
 
-#include "app/util/ImageExtension.h"
 #include "platform/ui/Image.h"
+#include "services/content/ImageExtension.h"
 #include "ui/BrackenUIButton.h"
 
 void AreYouSureDeleteProfilePopup::OnShowStart(const Payload& payload) {

@@ -1,7 +1,7 @@
 #include "hub/profiles/ProfileSelectScrollItem.h"
 
-#include "app/util/ImageExtension.h"
 #include "platform/ui/Image.h"
+#include "services/content/ImageExtension.h"
 
 void ProfileSelectScrollItem::OnCreate() {
     ScrollingListGameObject::OnCreate();

@@ -1,9 +1,9 @@
 #include "progression/inventory/AssetIndex.h"
 
-#include "runner/track/LocationData.h"
 #include "services/content/BossData.h"
 #include "services/content/CharacterData.h"
 #include "services/content/HideoutItemData.h"
+#include "services/content/LocationData.h"
 #include "services/content/VehicleData.h"
 
 namespace {

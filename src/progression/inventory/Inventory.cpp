@@ -1,7 +1,7 @@
 #include "progression/inventory/Inventory.h"
 
-#include "runner/track/LocationData.h"
 #include "services/content/BossData.h"
+#include "services/content/LocationData.h"
 #include "services/content/VehicleData.h"
 
 void Inventory::LoadWithReset(const InventorySaveData& saveData, const AssetIndex& catalogue) {

@@ -2,12 +2,12 @@
 
 #include "app/startup/Services.h"
 #include "app/util/ListExtension.h"
-#include "runner/track/LocationData.h"
-#include "runner/track/RandomService.h"
+#include "app/util/RandomService.h"
 #include "services/content/BossData.h"
 #include "services/content/CharacterData.h"
 #include "services/content/HideoutItemData.h"
 #include "services/content/InventoryDatabase.h"
+#include "services/content/LocationData.h"
 #include "services/content/VehicleData.h"
 #include "services/save/PlayerProfile.h"
 

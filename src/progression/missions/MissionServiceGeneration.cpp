@@ -1,11 +1,11 @@
 #include "app/startup/Services.h"
 #include "app/util/BK_Globals.h"
 #include "app/util/ListExtension.h"
+#include "app/util/RandomService.h"
+#include "progression/difficulty/DifficultyService.h"
 #include "progression/inventory/InventoryService.h"
 #include "progression/missions/MissionService.h"
 #include "progression/stats/ProfileStatsService.h"
-#include "runner/track/DifficultyService.h"
-#include "runner/track/RandomService.h"
 #include "services/content/BossData.h"
 #include "services/save/GameData.h"
 

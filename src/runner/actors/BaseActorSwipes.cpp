@@ -2,10 +2,10 @@
 
 #include "app/startup/Services.h"
 #include "platform/physics/Physics.h"
+#include "progression/difficulty/DifficultyService.h"
 #include "runner/actors/CharacterSettings.h"
 #include "runner/actors/RunningCharacterAnimator.h"
 #include "runner/engine/GameEngine.h"
-#include "runner/track/DifficultyService.h"
 
 using enum RunningCharacterInput::InputDirection;
 

@@ -2,7 +2,6 @@
 
 #include "app/startup/Services.h"
 #include "app/util/GameObjectExtension.h"
-#include "app/util/ImageExtension.h"
 #include "localisation/CMS.h"
 #include "platform/animation/SequencePlayer.h"
 #include "platform/animation/SignalReceiver.h"
@@ -17,6 +16,7 @@
 #include "services/audio/SoundManager.h"
 #include "services/content/BossData.h"
 #include "services/content/CharacterData.h"
+#include "services/content/ImageExtension.h"
 #include "services/save/GameData.h"
 
 using GameObjectExtension::SetLayerRecursively;

@@ -4,7 +4,6 @@
 
 #include "app/startup/Services.h"
 #include "app/util/GameObjectExtension.h"
-#include "app/util/ImageExtension.h"
 #include "localisation/CMS.h"
 #include "platform/animation/SequencePlayer.h"
 #include "platform/animation/SignalReceiver.h"
@@ -14,6 +13,7 @@
 #include "runner/actors/RunningCharacterAnimator.h"
 #include "runner/cutscenes/TrackBinding.h"
 #include "services/content/CharacterData.h"
+#include "services/content/ImageExtension.h"
 #include "services/content/VehicleData.h"
 
 namespace {

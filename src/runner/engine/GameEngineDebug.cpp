@@ -1,11 +1,11 @@
 #include "runner/engine/GameEngine.h"
 
 #include "app/startup/Services.h"
+#include "app/util/RandomService.h"
 #include "platform/device/Device.h"
 #include "progression/missions/MissionService.h"
 #include "runner/actors/BaseActor.h"
 #include "runner/engine/DebugInputRecorder.h"
-#include "runner/track/RandomService.h"
 #include "runner/track/TrackManager.h"
 #include "services/content/BossData.h"
 #include "services/save/GameData.h"

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "app/startup/Services.h"
+#include "app/util/RandomService.h"
 #include "app/view/ErrorPopup.h"
 #include "app/view/ViewManager.h"
 #include "game/GameAudio.h"
@@ -15,12 +16,11 @@
 #include "runner/camera/GameCameraController.h"
 #include "runner/cutscenes/VehicleTransitionAnimator.h"
 #include "runner/engine/DovoraveDavodaSettings.h"
-#include "runner/track/LocationData.h"
-#include "runner/track/RandomService.h"
 #include "runner/track/TrackManager.h"
 #include "services/content/AddressablesService.h"
 #include "services/content/BossData.h"
 #include "services/content/CharacterData.h"
+#include "services/content/LocationData.h"
 #include "services/save/GameData.h"
 
 class CharacterHubView;

@@ -1,6 +1,7 @@
 #include "runner/engine/GameEngine.h"
 
 #include "app/startup/Services.h"
+#include "app/util/RandomService.h"
 #include "game/GameAudio.h"
 #include "game/TransitionManager.h"
 #include "platform/device/Haptics.h"
@@ -15,7 +16,6 @@
 #include "runner/actors/powers/ZephyrinSuperSpeedActor.h"
 #include "runner/effects/VFXSpawner.h"
 #include "runner/engine/BaseGameSettings.h"
-#include "runner/track/RandomService.h"
 #include "runner/track/TrackManager.h"
 #include "services/content/CharacterData.h"
 

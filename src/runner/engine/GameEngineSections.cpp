@@ -10,11 +10,11 @@
 #include "runner/camera/GameCameraController.h"
 #include "runner/cutscenes/BossCutsceneAnimator.h"
 #include "runner/cutscenes/VehicleTransitionAnimator.h"
-#include "runner/track/LocationData.h"
 #include "runner/track/TrackManager.h"
 #include "services/content/AddressablesService.h"
 #include "services/content/BossData.h"
 #include "services/content/CharacterData.h"
+#include "services/content/LocationData.h"
 #include "services/content/VehicleData.h"
 #include "services/save/GameData.h"
 

@@ -1,7 +1,7 @@
 #include "runner/track/RandomDecoration.h"
 
 #include "app/startup/Services.h"
-#include "runner/track/RandomService.h"
+#include "app/util/RandomService.h"
 #include "services/content/AddressablesService.h"
 
 namespace {

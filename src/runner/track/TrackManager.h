@@ -3,9 +3,9 @@
 #include "platform/core/Asset.h"
 #include "platform/tween/Tween.h"
 #include "runner/actors/RunningCharacterInput.h"
-#include "runner/track/LocationType.h"
-#include "runner/track/TrackSegmentData.h"
 #include "runner/track/WeightedChance.h"
+#include "services/content/LocationType.h"
+#include "services/content/TrackSegmentData.h"
 
 namespace platform {
 class Text;

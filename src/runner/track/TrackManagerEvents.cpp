@@ -2,13 +2,13 @@
 
 #include "app/startup/Services.h"
 #include "app/util/ListExtension.h"
+#include "app/util/RandomService.h"
+#include "progression/difficulty/DifficultyService.h"
 #include "progression/stats/ProfileStatsService.h"
 #include "runner/engine/GameEngine.h"
-#include "runner/track/DifficultyService.h"
-#include "runner/track/LocationData.h"
 #include "runner/track/PlacedSegment.h"
-#include "runner/track/RandomService.h"
 #include "runner/track/TrackSegment.h"
+#include "services/content/LocationData.h"
 #include "services/save/GameData.h"
 
 using enum TrackManager::TrackEventType;

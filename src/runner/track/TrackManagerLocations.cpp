@@ -5,10 +5,10 @@
 #include "platform/render/ShaderValues.h"
 #include "progression/inventory/InventoryService.h"
 #include "runner/engine/GameEngine.h"
-#include "runner/track/LocationData.h"
 #include "runner/track/PlacedSegment.h"
 #include "runner/track/TrackCollection.h"
 #include "services/content/AddressablesService.h"
+#include "services/content/LocationData.h"
 
 using enum TrackManager::TrackEventType;
 

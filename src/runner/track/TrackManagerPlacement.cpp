@@ -1,14 +1,14 @@
 #include "runner/track/TrackManager.h"
 
 #include "app/startup/Services.h"
+#include "app/util/RandomService.h"
+#include "progression/difficulty/DifficultyService.h"
 #include "runner/engine/GameEngine.h"
-#include "runner/track/DifficultyService.h"
-#include "runner/track/LocationData.h"
 #include "runner/track/PlacedSegment.h"
-#include "runner/track/RandomService.h"
 #include "runner/track/TrackSegment.h"
 #include "services/content/AddressablesService.h"
 #include "services/content/BossData.h"
+#include "services/content/LocationData.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "runner/track/TrackManager.h"
 
 #include "runner/engine/GameEngine.h"
-#include "runner/track/LocationData.h"
 #include "runner/track/PlacedSegment.h"
 #include "runner/track/TrackEventTrigger.h"
 #include "runner/track/TrackSegment.h"
+#include "services/content/LocationData.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include "app/startup/Services.h"
 #include "progression/inventory/InventoryService.h"
 #include "runner/engine/GameEngine.h"
-#include "runner/track/LocationData.h"
 #include "runner/track/PlacedSegment.h"
 #include "runner/track/TrackEventTrigger.h"
 #include "runner/track/TrackSegment.h"
+#include "services/content/LocationData.h"
 
 using enum TrackManager::TrackEventType;
 

@@ -2,16 +2,16 @@
 
 #include "app/startup/Services.h"
 #include "app/util/ListExtension.h"
+#include "app/util/RandomService.h"
 #include "platform/device/Device.h"
 #include "platform/text/Text.h"
 #include "progression/inventory/InventoryService.h"
 #include "progression/missions/MissionService.h"
 #include "progression/stats/ProfileStatsService.h"
 #include "runner/engine/GameEngine.h"
-#include "runner/track/LocationData.h"
-#include "runner/track/RandomService.h"
 #include "runner/track/TrackCollection.h"
 #include "services/content/CharacterData.h"
+#include "services/content/LocationData.h"
 #include "services/save/GameData.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "platform/physics/BoxCollider.h"
 #include "runner/engine/GameEngine.h"
-#include "runner/track/LocationData.h"
 #include "runner/track/TrackEventTrigger.h"
 #include "runner/track/TrackTutorialEventTrigger.h"
+#include "services/content/LocationData.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "runner/track/TrackSegment.h"
 
 #include "app/startup/Services.h"
+#include "app/util/RandomService.h"
 #include "platform/tween/Tween.h"
+#include "progression/difficulty/DifficultyService.h"
 #include "runner/actors/pickups/LocationPickup.h"
 #include "runner/actors/pickups/PowerupPickup.h"
 #include "runner/actors/pickups/SpeedBoostPickup.h"
 #include "runner/actors/pickups/VehiclePickup.h"
-#include "runner/track/DifficultyService.h"
-#include "runner/track/RandomService.h"
 #include "services/content/AddressablesService.h"
 
 namespace {

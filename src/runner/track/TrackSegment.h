@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runner/track/TrackLayers.h"
+#include "services/content/TrackLayers.h"
 
 namespace platform {
 class Texture;

@@ -1,6 +1,5 @@
 #include "services/audio/AudioChannel.h"
 
-#include "app/framework/GameState.h"
 #include "app/startup/Services.h"
 #include "platform/device/Device.h"
 #include "services/audio/SoundManager.h"
@@ -15,7 +14,7 @@ constexpr float kSilentStart = 2;
 constexpr float kSilentLength = 1;
 
 bool IsGamePaused() {
-    return Services::State() && Services::State()->IsPaused();
+    return Services::Sound() && Services::Sound()->AppPaused;
 }
 
 }  // namespace

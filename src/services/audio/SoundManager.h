@@ -17,6 +17,8 @@ public:
     Ref<AudioChannel> SFXChannel;
     Ref<AudioChannel> UIChannel;
     Ref<AudioChannel> BGChannel;
+    /// Set by the app's pause. Meanwhile a channel holds new voices back and stops counting how far a sound has played.
+    bool AppPaused = false;
 
     void Setup() override;
 

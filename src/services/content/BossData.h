@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runner/track/TrackSegmentPool.h"
 #include "services/content/AssetData.h"
+#include "services/content/TrackSegmentPool.h"
 
 namespace platform {
 class Sequence;

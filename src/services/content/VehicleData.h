@@ -1,8 +1,8 @@
 #pragma once
 
-#include "runner/track/TrackLayers.h"
 #include "services/content/AssetData.h"
 #include "services/content/CharacterAudioData.h"
+#include "services/content/TrackLayers.h"
 
 namespace platform {
 class Sequence;

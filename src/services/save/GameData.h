@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/startup/AbstractService.h"
-#include "runner/track/LocationType.h"
 #include "services/content/GameCharacter.h"
+#include "services/content/LocationType.h"
 
 class BossCharacter;
 class LumoSaveData;

@@ -1,13 +1,13 @@
 #include "services/save/LumoSaveData.h"
 
 #include "app/startup/Services.h"
-#include "game/tutorial/TutorialService.h"
+#include "progression/difficulty/DifficultyService.h"
 #include "progression/hideout/HideoutService.h"
 #include "progression/inventory/InventoryService.h"
 #include "progression/missions/MissionService.h"
 #include "progression/rewards/RewardsService.h"
 #include "progression/stats/ProfileStatsService.h"
-#include "runner/track/DifficultyService.h"
+#include "progression/tutorial/TutorialService.h"
 #include "services/save/PlayerProfile.h"
 
 void LumoSaveData::LoadData(PlayerProfile& profile) {

@@ -1,11 +1,11 @@
 #include "services/save/PlayerProfile.h"
 
+#include "progression/difficulty/DifficultySaveData.h"
 #include "progression/hideout/HideoutSaveData.h"
 #include "progression/inventory/InventorySaveData.h"
 #include "progression/missions/MissionSaveData.h"
 #include "progression/rewards/RewardsSaveData.h"
 #include "progression/stats/ProfileStatsSaveData.h"
-#include "runner/track/DifficultySaveData.h"
 #include "services/save/SaveFile.h"
 #include "services/save/SaveJournal.h"
 

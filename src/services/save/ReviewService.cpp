@@ -2,8 +2,8 @@
 
 #include "app/startup/Services.h"
 #include "app/util/BK_Globals.h"
-#include "game/tutorial/TutorialService.h"
 #include "platform/device/Preferences.h"
+#include "progression/tutorial/TutorialService.h"
 
 namespace {
 

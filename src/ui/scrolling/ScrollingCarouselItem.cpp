@@ -1,7 +1,7 @@
 #include "ui/scrolling/ScrollingCarouselItem.h"
 
-#include "app/util/ImageExtension.h"
 #include "platform/ui/Image.h"
+#include "services/content/ImageExtension.h"
 #include "ui/scrolling/ScrollingCarouselData.h"
 
 namespace {

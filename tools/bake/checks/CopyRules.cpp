@@ -4,9 +4,9 @@
 #include "platform/text/FontAsset.h"
 #include "platform/text/Text.h"
 #include "platform/text/Unicode.h"
-#include "runner/track/LocationData.h"
 #include "services/content/BossData.h"
 #include "services/content/CharacterData.h"
+#include "services/content/LocationData.h"
 #include "services/content/VehicleData.h"
 
 namespace bake {

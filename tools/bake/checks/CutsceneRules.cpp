@@ -9,8 +9,8 @@
 #include "runner/actors/powers/SuperPower.h"
 #include "runner/cutscenes/VehicleTransitionAnimator.h"
 #include "runner/effects/DisableFromAnimation.h"
-#include "runner/track/LocationData.h"
 #include "services/content/BossData.h"
+#include "services/content/LocationData.h"
 #include "services/content/VehicleData.h"
 
 namespace bake {

@@ -4,12 +4,12 @@
 #include "progression/missions/MissionService.h"
 #include "progression/missions/TimedObjectiveBlueprint.h"
 #include "progression/rewards/RewardsService.h"
-#include "runner/track/LocationData.h"
 #include "runner/track/TrackCollection.h"
 #include "services/content/BossData.h"
 #include "services/content/CharacterData.h"
 #include "services/content/HideoutItemData.h"
 #include "services/content/InventoryDatabase.h"
+#include "services/content/LocationData.h"
 #include "services/content/VehicleData.h"
 
 namespace bake {

@@ -2,7 +2,7 @@
 
 #include "runner/effects/LocationPickupEffect.h"
 #include "runner/engine/GameEngine.h"
-#include "runner/track/LocationData.h"
+#include "services/content/LocationData.h"
 
 namespace {
 
