@@ -158,10 +158,10 @@ void Texture::ReadAhead() {
 
 void Texture::StartReading(bool inPerspective) {
     _inPerspective = _inPerspective || inPerspective;
-    // One on the device that is now seen in perspective for the first time is read again for its smaller levels.
-    const bool current = _gpu && !_reallocate && (_hasSmallerLevels || _field || !_inPerspective);
-    // Without a device nothing is drawn, and nothing need be read.
-    if (_file.empty() || current || _ahead.valid() || !GpuObject::DevicePresent()) return;
+    // Only what the next upload sends whole is read: one not on the device, or one there that is now seen in
+    // perspective for the first time and so wants its smaller levels. Without a device nothing is drawn, and nothing
+    // need be read.
+    if (_file.empty() || !UploadsWhole() || _ahead.valid() || !GpuObject::DevicePresent()) return;
     std::promise<std::vector<Bitmap>> levels;
     _ahead = levels.get_future();
     // Detached, so that a picture let go while it is read waits for nothing.
@@ -208,9 +208,7 @@ Rect Texture::UvOf(int x, int y, int width, int height) const {
 
 unsigned Texture::Upload(bool inPerspective) {
     _inPerspective = _inPerspective || inPerspective;
-    // A written picture with smaller levels is made whole again, levels and all; so is one first seen in perspective.
-    const bool wantsLevels = _inPerspective && !_field;
-    if (!_gpu || _reallocate || (_staleFrom != _staleTo && _hasSmallerLevels) || wantsLevels != _hasSmallerLevels) {
+    if (UploadsWhole()) {
         UploadAll();
     } else if (_staleFrom != _staleTo) {
         const Bitmap rows = RowsForDevice(_pixels, _staleFrom, _staleTo);
@@ -222,6 +220,12 @@ unsigned Texture::Upload(bool inPerspective) {
     _staleFrom = _staleTo = 0;
     _drawnInCount = Pictures().Count;
     return _gpu.Name();
+}
+
+bool Texture::UploadsWhole() const {
+    // A written picture with smaller levels is made whole again, levels and all; so is one first seen in perspective.
+    const bool wantsLevels = _inPerspective && !_field;
+    return !_gpu || _reallocate || (_staleFrom != _staleTo && _hasSmallerLevels) || wantsLevels != _hasSmallerLevels;
 }
 
 int Texture::LastLevel() const {

@@ -68,6 +68,8 @@ protected:
 
 private:
     void UploadAll();
+    /// Whether the next `Upload` sends the whole picture, from its file if it has one, rather than what changed.
+    bool UploadsWhole() const;
     /// The smallest level it gets when seen in perspective.
     int LastLevel() const;
 
