@@ -19,7 +19,7 @@ fail() {
 }
 
 play() {
-    "$playtest" --data "${2:-$data}" --seed 1 --no-render "$folder/$1.playtest" >"$log" 2>&1
+    "$playtest" --data "$data" --seed 1 --no-render "$folder/$1.playtest" >"$log" 2>&1
 }
 
 # A profile past the tutorial, so that the settings are open to it.
@@ -84,7 +84,8 @@ EOF
 } >"$folder/save.playtest"
 
 # Every save file parses and none is empty; the game has set none aside, and finished or undone every save it found cut
-# short (a temporary of another file, such as the preferences, is no part of a save). The master file holds a copy of each profile, written by the same save as the profile's own file.
+# short (a temporary of another file, such as the preferences, is no part of a save). The master file holds a copy of
+# each profile, written by the same save as the profile's own file.
 check() {
     local broken file slot
     broken=$(find "$data" -name '*.broken*' -o -name save.journal -o -name '*.json' -empty -o -name '*.tmp' \

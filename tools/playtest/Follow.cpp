@@ -23,8 +23,6 @@ constexpr float kSamePixels = 40;
 /// A hint that was not done presses again within about a second of letting go.
 constexpr float kRepeatSeconds = 3;
 constexpr int kTries = 2;
-constexpr float kFlickPixels = 300;
-constexpr float kFlickSeconds = 0.1f;
 
 /// The hand as a player sees it in one frame.
 struct Sighting {
@@ -82,7 +80,7 @@ std::optional<Hint> WatchPress(Session& session, float seconds, bool untilClosed
     // Only a press that is seen from its start shows where it began.
     bool ready = false;
     float lastScale = 1;
-    for (int frame = RoundToInt(seconds / Session::kFrameSeconds); frame > 0; --frame) {
+    for (int frame = Session::FramesIn(seconds); frame > 0; --frame) {
         if (untilClosed && OpenHands().empty()) return std::nullopt;
         const std::optional<Sighting> hand = SeeHand();
         if (!hand || hand->Scale >= kPressedScale) {
@@ -116,7 +114,7 @@ void Copy(Session& session, const Hint& hint) {
     const Vec2 from = hint.Path.front();
     if (hint.IsTap()) return session.Tap(from);
     if (!hint.Arrow) return Trace(session, hint.Path);
-    session.Drag(from, from + glm::normalize(hint.Path.back() - from) * kFlickPixels, kFlickSeconds);
+    session.Swipe(from, glm::normalize(hint.Path.back() - from));
 }
 
 }  // namespace

@@ -68,11 +68,11 @@ double HeapMegabytes() {
     return Rounded(held / (1024 * 1024));
 }
 
-int FramesIn(float seconds) {
-    return RoundToInt(seconds / Session::kFrameSeconds);
-}
-
 }  // namespace
+
+int Session::FramesIn(float seconds) {
+    return RoundToInt(seconds / kFrameSeconds);
+}
 
 Session::Session(SessionOptions options)
     : _listener([this](LogLevel level, std::string_view line) { NoteLogLine(level, line); }),
@@ -144,8 +144,11 @@ void Session::Drag(Vec2 from, Vec2 to, float seconds) {
 }
 
 void Session::Swipe(Vec2 direction) {
-    const Vec2 middle = Screen::Size() / 2.0f;
-    Drag(middle, middle + direction * kSwipePixels, kSwipeSeconds);
+    Swipe(Screen::Size() / 2.0f, direction);
+}
+
+void Session::Swipe(Vec2 from, Vec2 direction) {
+    Drag(from, from + direction * kSwipePixels, kSwipeSeconds);
 }
 
 void Session::Back() {

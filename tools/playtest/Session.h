@@ -26,6 +26,8 @@ struct SessionOptions {
 class Session {
 public:
     static constexpr float kFrameSeconds = 1.0f / 30;
+    /// The frames of the virtual clock in that many seconds.
+    static int FramesIn(float seconds);
 
     /// Loads the boot scene; no frame has run yet.
     explicit Session(SessionOptions options);
@@ -43,8 +45,9 @@ public:
 
     void Tap(Vec2 point);
     void Drag(Vec2 from, Vec2 to, float seconds);
-    /// `direction` is a unit vector.
+    /// `direction` is a unit vector. From the middle of the screen unless `from` is given.
     void Swipe(Vec2 direction);
+    void Swipe(Vec2 from, Vec2 direction);
     void Back();
 
     /// Error lines that contain `text` are expected from here on.

@@ -37,26 +37,26 @@ void SaveJournal::Stage(const Path& path, std::string_view text) {
     _staged.push_back(path);
 }
 
-bool SaveJournal::Commit() {
+void SaveJournal::Commit() {
     std::vector<std::string> names;
     for (const Path& file : _staged) names.push_back(file.lexically_relative(Files::DataFolder()));
-    if (names.empty() && !_failed) return true;
+    if (names.empty() && !_failed) return;
     // The temporaries must last before the journal that names them.
     if (!_failed) SyncFolders(_staged);
     if (_failed || !MayChange() || !Files::Write(JournalPath(), ToJson(names))) {
         for (const Path& file : _staged) RemoveTemporary(file);
         Log::Error("The game could not be saved; the last save is kept");
-        return false;
+        return;
     }
     // The journal must last before any file changes.
     Files::SyncFolder(Files::DataFolder());
     for (const Path& file : _staged) {
         if (MayChange() && Files::PutInPlace(file)) continue;
         Log::Error("The save is left half done, for the next save or start to finish");
-        return false;
+        return;
     }
     SyncFolders(_staged);
-    return MayChange() && Files::Remove(JournalPath());
+    if (MayChange()) Files::Remove(JournalPath());
 }
 
 bool SaveJournal::RollForward(const std::vector<Path>& storeFiles) {

@@ -18,8 +18,8 @@ public:
     /// Writes the file's new text beside it, unless the file says this already.
     void Stage(const Path& path, std::string_view text);
     /// Puts every staged file in place. If any could not be staged, none is and the old save stays; if a rename fails,
-    /// the journal stays for the next save or start to finish. False, with the failure logged, unless all went well.
-    bool Commit();
+    /// the journal stays for the next save or start to finish. A failure to stage or rename is logged.
+    void Commit();
 
     /// Finishes or undoes whatever save was cut short among these files. Run before anything reads them. A journal
     /// whose renames fail again is kept, with the temporaries it names.
