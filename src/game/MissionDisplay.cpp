@@ -6,6 +6,8 @@
 #include "platform/text/Text.h"
 #include "platform/ui/Image.h"
 #include "progression/inventory/InventoryService.h"
+#include "progression/stats/LinkedStat.h"
+#include "progression/stats/ProfileStatsService.h"
 #include "services/content/BossData.h"
 #include "services/content/ImageExtension.h"
 
@@ -41,6 +43,10 @@ Ref<Node> MissionDisplay::AddRow(Node& row, const Objective& objective) {
     const Ref<Node> copy = Duplicate(row, {.Parent = row.Parent()});
     FillRow(*copy, objective);
     return copy;
+}
+
+int MissionDisplay::NextMissionNumber(GameCharacter hero) {
+    return CappedSum(Services::ProfileStatsService()->MissionStats().MissionsCompleted.GetStat(hero), 1);
 }
 
 void MissionDisplay::SetMissionHeading(Text& heading, std::string_view key, int missionNumber) {

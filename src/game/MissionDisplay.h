@@ -1,6 +1,7 @@
 #pragma once
 
 #include "progression/missions/Objective.h"
+#include "services/content/GameCharacter.h"
 
 namespace platform {
 class Text;
@@ -15,6 +16,8 @@ std::string Clock(int seconds);
 void FillRow(Node& row, const Objective& objective);
 /// A filled copy of `row`, placed after its siblings.
 Ref<Node> AddRow(Node& row, const Objective& objective);
+/// The number of the mission that `hero` plays next, counting from one: the missions completed, plus one.
+int NextMissionNumber(GameCharacter hero);
 /// The copy text of `key` with its placeholder replaced by the number, in a font that has its characters.
 void SetMissionHeading(Text& heading, std::string_view key, int missionNumber);
 

@@ -9,7 +9,6 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/missions/MissionService.h"
-#include "progression/stats/ProfileStatsService.h"
 
 namespace {
 
@@ -77,8 +76,7 @@ void MissionInfoBox::ContinueSetMission(GameCharacter character) {
         }
         if (const std::shared_ptr<Objective> sub = objective->SubObjective()) AddRow(*sub);
     }
-    const int completed = Services::ProfileStatsService()->MissionStats().MissionsCompleted.GetStat(character);
-    MissionDisplay::SetMissionHeading(*_missionNumber, Strings::mission, CappedSum(completed, 1));
+    MissionDisplay::SetMissionHeading(*_missionNumber, Strings::mission, MissionDisplay::NextMissionNumber(character));
 }
 
 void MissionInfoBox::ContinueSettingBuyCharacter() {

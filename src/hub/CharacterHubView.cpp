@@ -7,6 +7,7 @@
 #include "app/view/SpriteMaskTransition.h"
 #include "app/view/VideoWipeTransition.h"
 #include "app/view/tutorial/HelpingHand.h"
+#include "game/MissionDisplay.h"
 #include "game/MissionInfoBox.h"
 #include "game/effects/StarCollectVFX.h"
 #include "hub/CharacterHubSuperPowerInfoBox.h"
@@ -130,8 +131,7 @@ void CharacterHubView::HandleStartRunButtonPressed() {
     }
 
     const auto mission = Services::MissionService()->GetOrGenerateMission(character);
-    const int completed = Services::ProfileStatsService()->MissionStats().MissionsCompleted.GetStat(character);
-    const int missionNumber = CappedSum(completed, 1);
+    const int missionNumber = MissionDisplay::NextMissionNumber(character);
     Services::Analytics()->MissionStart(mission->GetMissionType(), missionNumber, mission->GetTargetScore());
     _viewManager->SetLoadingViewVO(_currentCharacterData->TransitionSprite);
     _viewManager->SetOverrideLoadingView<SpriteMaskTransition>();

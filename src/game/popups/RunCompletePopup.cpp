@@ -2,6 +2,7 @@
 
 #include "analytics/FirebaseTrackingManager.h"
 #include "app/startup/Services.h"
+#include "game/MissionDisplay.h"
 #include "game/SelectedHero.h"
 #include "game/Smooth.h"
 #include "game/effects/StarCollectVFX.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "progression/missions/MissionService.h"
-#include "progression/stats/LinkedStat.h"
 #include "services/audio/AudioChannel.h"
 #include "services/audio/SoundManager.h"
 #include "services/audio/Sounds.h"
@@ -93,8 +93,8 @@ void RunCompletePopup::LeaveToHub() {
 void RunCompletePopup::StartNextMission() {
     if (_viewManager->IsChangingView()) return;
     const std::shared_ptr<Mission> mission = Services::MissionService()->GetOrGenerateMission(SelectedHero::Name());
-    Services::Analytics()->MissionStart(mission->GetMissionType(), CappedSum(SelectedHero::MissionsCompleted(), 1),
-                                        mission->GetTargetScore());
+    Services::Analytics()->MissionStart(
+        mission->GetMissionType(), MissionDisplay::NextMissionNumber(SelectedHero::Name()), mission->GetTargetScore());
     CloseWithOverlay();
     RequestView<RestartGameView>();
 }
