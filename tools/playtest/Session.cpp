@@ -14,6 +14,7 @@
 #include "platform/input/Keyboard.h"
 #include "platform/input/Touchscreen.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/VideoDecoder.h"
 
 #if defined(__has_feature) && __has_feature(address_sanitizer)
 #include <sanitizer/allocator_interface.h>
@@ -83,6 +84,7 @@ Session::Session(SessionOptions options)
     }
     Screen::SetWindowSize(options.Size.x, options.Size.y);
     if (!Boot()) throw StepFailure("the boot scene does not load");
+    if (_window) VideoDecoder::LoadLibrariesSoon();
 }
 
 Session::~Session() {

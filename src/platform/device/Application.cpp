@@ -9,6 +9,7 @@
 #include "platform/core/Time.h"
 #include "platform/device/Window.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/VideoDecoder.h"
 
 namespace platform {
 namespace {
@@ -67,7 +68,10 @@ int Application::Run(Window& window) {
             if (lateFrames > kLateFramesAllowed) Graphics::SetSmoothEdges(false);
             window.Present();
             // Start-up is measured to this line.
-            if (!std::exchange(shown, true)) Log::Info("Showed the first frame");
+            if (!std::exchange(shown, true)) {
+                Log::Info("Showed the first frame");
+                VideoDecoder::LoadLibrariesSoon();
+            }
         }
         // Frames are timed by when they were due, so that the jitter of sleeping never reaches the game.
         previous = due;

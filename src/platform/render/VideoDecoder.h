@@ -16,7 +16,9 @@ namespace platform {
 /// Reads the pictures of a video file, one after another.
 class VideoDecoder {
 public:
-    /// Null if the file is missing, or holds no picture that can be read.
+    /// Loads the video libraries on a thread of their own, so that the first video need not wait for them.
+    static void LoadLibrariesSoon();
+    /// Null if the file is missing, or holds no picture that can be read, or the video libraries are missing.
     static std::unique_ptr<VideoDecoder> Open(const std::string& path);
     ~VideoDecoder();
 
