@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "boot/Boot.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/device/Application.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceSettings.h"
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<Window> window;
     const Runtime runtime({.LaunchAddress = argc > 1 ? argv[1] : "", .Interactive = true});
 
+    // The sound device opens on a thread of its own while the window opens.
+    AudioOutput::Get();
     const DeviceSettings& settings = DeviceSettings::Get();
     window = Window::Open({Device::kProductName, settings.WindowWidth, settings.WindowHeight});
     if (!window || !Boot()) return EXIT_FAILURE;

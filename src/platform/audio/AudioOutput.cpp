@@ -11,33 +11,52 @@ namespace platform {
 
 AudioOutput::AudioOutput() {
     if (!Runtime::Options().Interactive) return;
-    if (!Open(alcOpenDevice(nullptr), nullptr)) Log::Warning("There is no sound device, so the game runs silent");
+    _opening = std::async(std::launch::async, [] {
+        const Opened opened = Open(alcOpenDevice(nullptr), nullptr);
+        if (!opened.Context) Log::Warning("There is no sound device, so the game runs silent");
+        return opened;
+    });
 }
 
 AudioOutput::~AudioOutput() {
+    Settle();
     if (!_context) return;
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(static_cast<ALCcontext*>(_context));
     alcCloseDevice(static_cast<ALCdevice*>(_device));
 }
 
-bool AudioOutput::Open(void* device, const int* attributes) {
-    if (!device) return false;
+AudioOutput::Opened AudioOutput::Open(void* device, const int* attributes) {
+    if (!device) return {};
     ALCcontext* context = alcCreateContext(static_cast<ALCdevice*>(device), attributes);
     if (!context) {
         alcCloseDevice(static_cast<ALCdevice*>(device));
-        return false;
+        return {};
     }
-    alcMakeContextCurrent(context);
-    _device = device;
-    _context = context;
+    return {device, context};
+}
+
+void AudioOutput::Use(Opened opened) {
+    if (!opened.Context) return;
+    alcMakeContextCurrent(static_cast<ALCcontext*>(opened.Context));
+    _device = opened.Device;
+    _context = opened.Context;
     SetAudible(_audible);
-    return true;
+}
+
+void AudioOutput::Settle() {
+    if (!_opening.valid()) return;
+    Use(_opening.get());
+}
+
+bool AudioOutput::IsOpen() {
+    Settle();
+    return _context != nullptr;
 }
 
 void AudioOutput::SetAudible(bool audible) {
     _audible = audible;
-    if (IsOpen()) alListenerf(AL_GAIN, audible ? 1 : 0);
+    if (_context) alListenerf(AL_GAIN, audible ? 1 : 0);
 }
 
 bool AudioOutput::OpenCapture() {
@@ -46,7 +65,9 @@ bool AudioOutput::OpenCapture() {
                               ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
                               ALC_FREQUENCY, kCaptureRate, 0};
     // clang-format on
-    return !IsOpen() && Open(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
+    if (IsOpen()) return false;
+    Use(Open(alcLoopbackOpenDeviceSOFT(nullptr), attributes));
+    return _context != nullptr;
 }
 
 std::vector<float> AudioOutput::Capture(float seconds) {
