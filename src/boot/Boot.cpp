@@ -1,5 +1,6 @@
 #include "boot/Boot.h"
 
+#include "app/view/PicturesAhead.h"
 #include "boot/debugserver/Console.h"
 #include "boot/debugserver/DebugServer.h"
 #include "boot/debugserver/Heirarchy.h"
@@ -30,7 +31,10 @@ void StartDeveloperConsole() {
 }  // namespace
 
 bool Boot() {
-    if (!Scenes::Load("AppStartup", SceneMode::Single)) return false;
+    const Ref<Scene> scene = Scenes::Load("AppStartup", SceneMode::Single);
+    if (!scene) return false;
+    // The services set themselves up before the first frame; the splash's pictures are read in the meantime.
+    Brackenloft::Framework::ReadPicturesAhead(*scene);
     if (DeviceSettings::Get().DebugServer) StartDeveloperConsole();
     return true;
 }

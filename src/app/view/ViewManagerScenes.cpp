@@ -1,41 +1,12 @@
 #include "app/startup/Services.h"
 #include "app/view/BaseView.h"
+#include "app/view/PicturesAhead.h"
 #include "app/view/ViewManager.h"
 #include "platform/content/Assets.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleSystem.h"
-#include "platform/render/Sprite.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RawImage.h"
 #include "services/content/AddressablesService.h"
 
 namespace Brackenloft::Framework {
-namespace {
-
-void ReadAhead(const Sprite* sprite) {
-    if (Texture* const texture = sprite ? sprite->GetTexture() : nullptr) texture->ReadAhead();
-}
-
-/// Starts reading the pictures that a node and those below it show. What is hidden may never show, and is left.
-void ReadPicturesAhead(const Node& node) {
-    if (!node.ActiveSelf()) return;
-    for (Component* const component : node.RawComponents()) {
-        if (const auto* image = dynamic_cast<const Image*>(component)) ReadAhead(image->Sprite.Get());
-        if (const auto* raw = dynamic_cast<const RawImage*>(component); raw && raw->Texture) raw->Texture->ReadAhead();
-        if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component)) ReadAhead(sprite->Picture.Get());
-        if (const auto* particles = dynamic_cast<const ParticleSystem*>(component)) ReadAhead(particles->Picture.Get());
-        if (const auto* mesh = dynamic_cast<const MeshRenderer*>(component); mesh && mesh->SharedMaterial()) {
-            if (Texture* const texture = mesh->SharedMaterial()->ShownTexture()) texture->ReadAhead();
-        }
-    }
-    for (const Node* child : node.RawChildren()) ReadPicturesAhead(*child);
-}
-
-}  // namespace
-
 Routine ViewManager::LoadScene(std::string sceneName, SceneCallback sceneLoadingComplete, bool additive,
                                bool useAddressables) {
     return LoadSceneLogged(std::move(sceneName), std::move(sceneLoadingComplete), additive, useAddressables, true);
@@ -69,7 +40,7 @@ void ViewManager::OnSceneLoaded(Ref<Scene> scene, SceneMode mode) {
     if (mode == SceneMode::Single) ForgetUnloadedScreens();
     // Content that nothing holds any more is freed here; whatever asks for it later reads it again.
     Assets::UnloadUnused();
-    for (const Node* root : scene->RawRoots()) ReadPicturesAhead(*root);
+    ReadPicturesAhead(*scene);
     CompleteSceneLoad(scene->Name(), scene);
 }
 
