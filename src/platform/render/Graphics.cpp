@@ -71,6 +71,18 @@ public:
         target.EndDrawing();
     }
 
+    /// Puts the finished picture on the window. It is drawn there rather than copied: a software renderer makes the
+    /// program behind a copy anew in every run, which held the first frame up for tens of milliseconds, while it keeps
+    /// the programs of our own shaders from one run to the next.
+    void Show(glm::ivec2 windowSize) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, windowSize.x, windowSize.y);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_STENCIL_TEST);
+        Brush.Clear(Color::Black());
+        Brush.Cover(*Frame);
+    }
+
     /// `target` is the current one, before and after.
     void DrawStack(const Camera& camera, RenderTexture& target, float scale) {
         if (scale < 1 && camera.Background != CameraBackground::Keep) {
@@ -133,7 +145,7 @@ void Graphics::DrawFrame() {
 }
 
 void Graphics::Present() {
-    if (Available() && TheCompositor().Frame) TheCompositor().Frame->Present(Screen::WindowSize());
+    if (Available() && TheCompositor().Frame) TheCompositor().Show(Screen::WindowSize());
 }
 
 FrameStats Graphics::LastFrame() {

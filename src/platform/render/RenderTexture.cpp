@@ -15,12 +15,12 @@ GpuObject AttachRenderbuffer(GLenum attachment, GLenum format, int samples, glm:
     return buffer;
 }
 
-void Copy(unsigned from, glm::ivec2 fromSize, unsigned to, glm::ivec2 toSize) {
+/// Resolves the samples of one picture into another of the same size.
+void Resolve(unsigned from, unsigned to, glm::ivec2 size) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT,
-                      fromSize == toSize ? GL_NEAREST : GL_LINEAR);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 }  // namespace
@@ -86,12 +86,7 @@ void RenderTexture::BeginDrawing() {
 }
 
 void RenderTexture::EndDrawing() {
-    if (_smoothEdges) Copy(_sampledFramebuffer.Name(), _size, _framebuffer.Name(), _size);
-}
-
-void RenderTexture::Present(glm::ivec2 windowSize) {
-    BindPicture();
-    Copy(_framebuffer.Name(), _size, 0, windowSize);
+    if (_smoothEdges) Resolve(_sampledFramebuffer.Name(), _framebuffer.Name(), _size);
 }
 
 }  // namespace platform

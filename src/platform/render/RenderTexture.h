@@ -18,8 +18,6 @@ public:
     // For the renderer, which draws between these two.
     void BeginDrawing();
     void EndDrawing();
-    /// Stretches the picture over the window.
-    void Present(glm::ivec2 windowSize);
 
 private:
     void Allocate();
