@@ -2,6 +2,7 @@
 
 #include "app/util/AppConfig.h"
 #include "app/util/BK_Globals.h"
+#include "app/view/PicturesAhead.h"
 #include "app/view/VideoWipeTransition.h"
 #include "platform/device/Device.h"
 #include "platform/tween/Tween.h"
@@ -69,6 +70,20 @@ void AppStartup::ShowSplash() {
     }
     LoadingView::Spin(Spinner);
     Tween::Fade(SpinnerCanvasGroup, 1, kSpinnerFadeSeconds).Eased(Ease::InOutQuad).Delay(kSpinnerDelay);
+    Run(ReadTitlePicturesAhead());
+}
+
+// The title shows its large pictures on its first frame, and more as it comes in: they are read while the splash
+// plays, from its first blank moment on, which leaves the first frame to itself.
+Routine AppStartup::ReadTitlePicturesAhead() {
+    co_await Seconds(kPageBlankSeconds);
+    if (!overrideTargetScene.empty()) co_return;
+    _titlePictures = Brackenloft::Framework::SpritesNamedBy(TypeName<TitleView>());
+    // The content service brings their sheets a frame or so later.
+    co_await Until([this] {
+        return std::ranges::all_of(_titlePictures, [](const AssetPtr<Sprite>& sprite) { return sprite->GetTexture(); });
+    });
+    Brackenloft::Framework::ReadPicturesAhead(_titlePictures);
 }
 
 void AppStartup::LoadMonetisation() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/view/BaseView.h"
+#include "platform/render/Sprite.h"
 
 namespace platform {
 class CanvasGroup;
@@ -28,6 +29,9 @@ private:
     void ShowSplash();
     void LoadMonetisation();
     void StartGame();
+    Routine ReadTitlePicturesAhead();
+
+    std::vector<AssetPtr<Sprite>> _titlePictures;
 
     PLATFORM_COMPONENT(AppStartup, BaseView, (SplashCanvasGroup, Spinner, SpinnerCanvasGroup))
 };

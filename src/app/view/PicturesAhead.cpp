@@ -1,5 +1,8 @@
 #include "app/view/PicturesAhead.h"
 
+#include "platform/content/Assets.h"
+#include "platform/content/Catalogue.h"
+#include "platform/core/Json.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -30,7 +33,49 @@ void ReadPicturesAhead(const Node& node) {
     for (const Node* child : node.RawChildren()) ReadPicturesAhead(*child);
 }
 
+/// Object templates may hold templates themselves, but not without end.
+constexpr int kDeepestTemplate = 8;
+
+/// The content of a scene's or template's file; null if there is none.
+Json ContentFile(std::string_view key, std::string_view kind) {
+    for (const CatalogueEntry* entry : Catalogue::Get().Find(key)) {
+        if (entry->Kind == kind) return ParseJson(Files::Read(entry->FullPath()).value_or("")).value_or(Json());
+    }
+    return Json();
+}
+
+/// The sprites that the fields of some objects name, and those of the templates that they are made from.
+void CollectSpriteKeys(const Json& data, int depth, std::vector<std::string>& keys) {
+    if (data.is_array()) {
+        for (const Json& item : data) CollectSpriteKeys(item, depth, keys);
+    } else if (data.is_object()) {
+        for (const auto& [name, value] : data.items()) {
+            if (name == "Sprite" && value.is_string()) keys.push_back(value.get<std::string>());
+            if (name == "template" && value.is_string() && depth < kDeepestTemplate) {
+                CollectSpriteKeys(ContentFile(value.get<std::string>(), "template"), depth + 1, keys);
+            }
+            CollectSpriteKeys(value, depth, keys);
+        }
+    }
+}
+
 }  // namespace
+
+std::vector<AssetPtr<Sprite>> SpritesNamedBy(std::string_view sceneKey) {
+    std::vector<std::string> keys;
+    CollectSpriteKeys(ContentFile(sceneKey, "scene"), 0, keys);
+    std::ranges::sort(keys);
+    keys.erase(std::ranges::unique(keys).begin(), keys.end());
+    std::vector<AssetPtr<Sprite>> sprites;
+    for (const std::string& key : keys) {
+        if (AssetPtr<Sprite> sprite = Assets::TryLoad<Sprite>(key)) sprites.push_back(std::move(sprite));
+    }
+    return sprites;
+}
+
+void ReadPicturesAhead(std::span<const AssetPtr<Sprite>> sprites) {
+    for (const AssetPtr<Sprite>& sprite : sprites) ReadAhead(sprite.Get());
+}
 
 void ReadPicturesAhead(const Scene& scene) {
     for (const Node* root : scene.RawRoots()) ReadPicturesAhead(*root);
