@@ -1,6 +1,7 @@
 #include "app/Game.h"
 #include "boot/Boot.h"
 #include "platform/audio/AudioOutput.h"
+#include "platform/content/Catalogue.h"
 #include "platform/device/Application.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceSettings.h"
@@ -12,8 +13,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<Window> window;
     const Runtime runtime({.LaunchAddress = argc > 1 ? argv[1] : "", .Interactive = true});
 
-    // The sound device opens on a thread of its own while the window opens.
+    // The sound device opens, and the content catalogue is read, on threads of their own while the window opens.
     AudioOutput::Get();
+    Catalogue::ReadSoon();
     const DeviceSettings& settings = DeviceSettings::Get();
     window = Window::Open({Device::kProductName, settings.WindowWidth, settings.WindowHeight});
     if (!window || !Boot()) return EXIT_FAILURE;

@@ -1,5 +1,7 @@
 #include "platform/content/Catalogue.h"
 
+#include <future>
+
 #include "platform/content/Assets.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
@@ -21,11 +23,37 @@ bool IsOfType(const CatalogueEntry& entry, std::string_view typeName) {
     return type ? type->IsA(typeName) : typeName == "Asset";
 }
 
+std::optional<Json> ReadCatalogue(const Path& file) {
+    return ParseJson(Files::Read(file).value_or(""));
+}
+
+/// A catalogue file that is being read ahead of the runtime's first question.
+struct Reading {
+    Path File;
+    std::future<std::optional<Json>> Data;
+};
+
+Reading& Ahead() {
+    static Reading reading;
+    return reading;
+}
+
+Path CatalogueFile() {
+    return Files::ContentFolder() / "catalogue.json";
+}
+
 }  // namespace
 
+void Catalogue::ReadSoon() {
+    const Path file = CatalogueFile();
+    Ahead() = {file, std::async(std::launch::async, ReadCatalogue, file)};
+}
+
 Catalogue::Catalogue() {
-    const Path file = Files::ContentFolder() / "catalogue.json";
-    const std::optional<Json> data = ParseJson(Files::Read(file).value_or(""));
+    const Path file = CatalogueFile();
+    Reading& ahead = Ahead();
+    const bool readAhead = ahead.Data.valid() && ahead.File == file;
+    const std::optional<Json> data = readAhead ? ahead.Data.get() : ReadCatalogue(file);
     _valid = data && data->contains("assets");
     if (_valid) Add(*data, Files::ContentFolder());
     if (!_valid) Log::Warning("Cannot read the content catalogue {}", file.string());

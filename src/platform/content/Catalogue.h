@@ -35,6 +35,9 @@ class Catalogue : public System {
 public:
     /// The runtime's, read from "catalogue.json" in the content folder.
     static Catalogue& Get() { return Runtime::Get<Catalogue>(); }
+    /// Starts reading the runtime's catalogue file on a thread of its own, for the first `Get` to take; it is large
+    /// enough to be worth it while a window opens.
+    static void ReadSoon();
     Catalogue();
 
     /// False if the file was missing or broken.
