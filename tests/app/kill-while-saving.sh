@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Kills the game while it saves, and expects each next start to find every save file whole and all of them from one
 # save: first before each rename and each sync of one save (the delete of a profile, which changes eight files), then
-# again and again at random moments of a long run of saves in one data folder.
+# again and again at random moments of a long run of saves in one data folder, many of them asked for while the one
+# before is still being written.
 #   kill-while-saving.sh PLAYTEST [KILLS]
 set -euo pipefail
 playtest=$1
@@ -112,16 +113,27 @@ traced() {
     ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq "$@"
 }
 
-# The main thread's syncs, renames and removals in a trace, one a line: the call, which of its kind it is, the line.
+# The save writer's syncs, renames and removals in a trace, one a line: the call, its file, which of the writer's calls
+# of that kind on that file it is, the line. The writer is the thread that puts save.json in place. Other threads make
+# such calls on files of their own, and a kill is counted in each thread apart, so it is aimed by file as well.
 steps() {
-    awk 'NR == 1 { main = $1 } $1 == main { call = $2; sub(/\(.*/, "", call); print call, ++count[call], $0 }' "$1"
+    local writer
+    writer=$(awk '$2 ~ /^rename\(".*\/save\.json\.tmp"/ { print $1; exit }' "$1")
+    # A call that another thread's cut in two is counted by its first half.
+    awk -v writer="$writer" '$1 == writer && $2 ~ /^[a-z]+\(/ {
+        call = file = $2
+        sub(/\(.*/, "", call)
+        sub(call == "fsync" ? "^[^<]*<" : "^[^\"]*\"", "", file)
+        sub(/[>"].*/, "", file)
+        print call, file, ++count[call " " file], $0
+    }' "$1"
 }
 
 # Plays the script, killed before that step.
 play_killed_at() {
-    local call number
-    read -r call number _ < <(sed -n "$2p" "$folder/steps")
-    { traced -o /dev/null -e trace="$call" -e inject="$call":signal=KILL:when="$number" \
+    local call file number
+    read -r call file number _ < <(sed -n "$2p" "$folder/steps")
+    { traced -o /dev/null -P "$file" -e trace="$call" -e inject="$call":signal=KILL:when="$number" \
         "$playtest" --data "$data" --seed 1 --no-render "$folder/$1.playtest" >"$log" 2>&1 || true; } 2>/dev/null
 }
 
@@ -132,6 +144,7 @@ cp -a "$data" "$folder/made"
 traced -y -e trace=fsync,rename,unlink -o "$folder/trace" \
     "$playtest" --data "$data" --seed 1 --no-render "$folder/delete.playtest" >"$log" 2>&1 || fail "cannot delete"
 steps "$folder/trace" >"$folder/steps"
+[[ -s $folder/steps ]] || fail "the trace shows no thread that saves"
 profile=$(grep -n 'rename(.*userprofile0\.json\.tmp' "$folder/steps" | head -1 | cut -d: -f1)
 ends=$(grep -n 'unlink(.*save\.journal"' "$folder/steps" | cut -d: -f1)
 first=$(($(awk -v at="$profile" '$1 < at' <<<"$ends" | tail -1) + 1))
@@ -141,7 +154,7 @@ generation_at() {
     rm -rf "$data"
     cp -a "$folder/made" "$data"
     play_killed_at delete "$1"
-    generation "killed before step $1 of the delete, $(sed -n "$1p" "$folder/steps" | cut -d' ' -f3-)"
+    generation "killed before step $1 of the delete, $(sed -n "$1p" "$folder/steps" | cut -d' ' -f4-)"
 }
 old=$(generation_at "$first")
 new=$(generation_at $((last + 1)))

@@ -179,6 +179,7 @@ TEST_F(RunScreen, LeavingBeforeTheResultsStillKeepsTheStarsAndTheRecords) {
     ReachQuestion();
     Play("tap YesButton\nuntil MissionCompletePopup\nwait 2.8\nback\nback\nuntil CharacterHubView");
     EXPECT_EQ(Stars(), kScore);
+    Services::Save()->WaitForWrites();
     EXPECT_EQ(OnDisk().BankStats.Wallet.CurrentTotal(), kScore);
     EXPECT_EQ(OnDisk().GameStats.MostStarsCollected.GetStat(kHero), kScore);
 }
@@ -186,6 +187,7 @@ TEST_F(RunScreen, LeavingBeforeTheResultsStillKeepsTheStarsAndTheRecords) {
 TEST_F(RunScreen, MinimisingAtTheResultsKeepsTheStarsShownThere) {
     Crash();
     AwaitResults();
+    // Without waiting: a pause waits for the disk.
     Runtime::NotifyPause(true);
     EXPECT_EQ(OnDisk().BankStats.Wallet.CurrentTotal(), kScore);
     Runtime::NotifyPause(false);
@@ -199,6 +201,7 @@ TEST_F(RunScreen, LeavingForTheShopCreditsTheStarsOnce) {
     DoubleTap("BuyButton");
     Play("until ShopView");
     EXPECT_EQ(Stars(), kScore);
+    Services::Save()->WaitForWrites();
     EXPECT_EQ(OnDisk().GameStats.MostStarsCollected.GetStat(kHero), kScore);
 }
 

@@ -190,6 +190,7 @@ TEST_F(Progression, ARewardIsBookedOnItsOwnMissionWhateverAnotherHeroWasOffered)
     const AssetPtr<HideoutItemData> reward = Current()->Reward;
     Complete(1);
     Services::Data()->Save();
+    Services::Save()->WaitForWrites();
     EXPECT_NE(Saved("Rewards").find(R"("MissionLastAchievedRewardOn":{"Zephyrin":0,)"), std::string::npos);
 
     RewardsService& rewards = *Services::RewardsService();
@@ -276,6 +277,7 @@ TEST_F(Progression, ANewProfileInheritsNothing) {
     SwitchTo(2);
     EXPECT_FALSE(Missions().LastCompletedMission());
     Services::Data()->Save();
+    Services::Save()->WaitForWrites();
     for (const char* record : kRecords) {
         EXPECT_EQ(Saved(record, 2), Saved(record, 1)) << record;
         EXPECT_NE(Saved(record, 0), Saved(record, 1)) << record;

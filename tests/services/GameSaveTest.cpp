@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <future>
 
 #include "progression/difficulty/DifficultySaveData.h"
 #include "progression/inventory/InventorySaveData.h"
@@ -16,14 +17,23 @@ using Store = std::map<std::string, std::string>;
 
 class GameSaveTest : public testing::Test {
 protected:
-    /// A store that reads the files afresh, as at a start of the app.
-    static Ref<GameSave> Start() {
+    /// A store that reads the files afresh, as at a start of the app, once the stores before it have written all.
+    Ref<GameSave> Start() {
+        Settle();
         const Ref<GameSave> save = Node::Create("GameSave")->Add<GameSave>();
         save->Setup();
+        save->WaitForWrites();
+        _started.push_back(save);
         return save;
     }
 
-    static Store AllFiles() {
+    /// Waits for every save that the stores have been asked for.
+    void Settle() const {
+        for (const Ref<GameSave>& save : _started) ASSERT_TRUE(save->WaitForWrites());
+    }
+
+    Store AllFiles() const {
+        Settle();
         Store files;
         for (const auto& file : std::filesystem::recursive_directory_iterator(Files::DataFolder())) {
             if (file.is_regular_file()) files[file.path().lexically_relative(Files::DataFolder())] = *Files::Read(file);
@@ -31,8 +41,8 @@ protected:
         return files;
     }
 
-    /// Slots 1 and 2 with some progress each.
-    static Ref<GameSave> StartWithPlayers() {
+    /// Slots 1 and 2 with some progress each, on disk.
+    Ref<GameSave> StartWithPlayers() {
         const Ref<GameSave> save = Start();
         for (const int slot : {1, 2}) {
             save->CreateProfileAndSetAsActive(slot);
@@ -42,10 +52,34 @@ protected:
             profile.DifficultySaveData = std::make_shared<DifficultySaveData>(DifficultySaveData{0, {1}, {40}, 2.5f});
             save->Save();
         }
+        Settle();
         return save;
     }
 
+    /// Runs the save in a child process, on a store started there, which is killed before the save's change number
+    /// `step` (from 0), or in which that change fails. True if the save was over before that change.
+    bool SaveInAChild(const std::function<void(GameSave&)>& save, int step, bool kill) {
+        Settle();
+        const pid_t child = fork();
+        if (child == 0) {
+            const Ref<GameSave> store = Start();
+            int changes = 0;
+            SaveJournal::BeforeChange = [&] {
+                if (changes++ != step) return true;
+                if (kill) _exit(1);
+                return false;
+            };
+            save(*store);
+            store->WaitForWrites();
+            _exit(changes > step ? 1 : 0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
     Runtime runtime;
+    std::vector<Ref<GameSave>> _started;
 };
 
 TEST_F(GameSaveTest, AFirstStartWritesTheTwentyTwoFiles) {
@@ -126,6 +160,7 @@ TEST_F(GameSaveTest, AWriteThatFailsLeavesTheWholeOldSave) {
         const Path temporary = Files::DataFolder() / (blocked + ".tmp");
         Files::CreateFolder(temporary);
         save->Save();
+        save->WaitForWrites();
         Files::Remove(temporary);
         EXPECT_EQ(AllFiles(), before);
         EXPECT_EQ(Start()->GetProfile(2)->TutorialStep, 2);
@@ -140,44 +175,26 @@ TEST_F(GameSaveTest, AWriteThatFailsLeavesTheWholeOldSave) {
 
 constexpr int kNoStep = std::numeric_limits<int>::max();
 
-/// Runs the save in a child process, which is killed before the save's change number `step` (from 0), or in which that
-/// change fails. True if the save was over before that change.
-bool SaveInAChild(const std::function<void()>& save, int step, bool kill) {
-    const pid_t child = fork();
-    if (child == 0) {
-        int changes = 0;
-        SaveJournal::BeforeChange = [&] {
-            if (changes++ != step) return true;
-            if (kill) _exit(1);
-            return false;
-        };
-        save();
-        _exit(changes > step ? 1 : 0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 void PutBack(const Store& files) {
     Files::Remove(Files::DataFolder());
     for (const auto& [file, bytes] : files) Files::Write(Files::DataFolder() / file, bytes);
 }
 
 TEST_F(GameSaveTest, ASaveCutShortAtAnyStepIsFoundWhollyOldOrWhollyNew) {
-    const Ref<GameSave> save = StartWithPlayers();
+    StartWithPlayers();
     const Store before = AllFiles();
     // A save that changes the master file and both kinds of file of two slots; and the delete of a profile.
-    const std::vector<std::pair<std::string, std::function<void()>>> saves{
+    const std::vector<std::pair<std::string, std::function<void(GameSave&)>>> saves{
         {"a save",
-         [&] {
-             save->ActiveProfile()->TutorialStep = 9;
-             save->ActiveProfile()->InventorySaveData->AssetIds.push_back("Lamp");
-             save->GetProfile(1)->DifficultySaveData->PreviousRunAverage = 7;
-             save->MasterProfile()->MusicMuted = true;
-             save->Save();
+         [](GameSave& save) {
+             save.LoadLastUsedSave();
+             save.ActiveProfile()->TutorialStep = 9;
+             save.ActiveProfile()->InventorySaveData->AssetIds.push_back("Lamp");
+             save.GetProfile(1)->DifficultySaveData->PreviousRunAverage = 7;
+             save.MasterProfile()->MusicMuted = true;
+             save.Save();
          }},
-        {"a delete", [&] { save->ResetProfile(1); }},
+        {"a delete", [](GameSave& save) { save.ResetProfile(1); }},
     };
     for (const auto& [name, change] : saves) {
         ASSERT_TRUE(SaveInAChild(change, kNoStep, false));
@@ -234,11 +251,117 @@ TEST_F(GameSaveTest, WritesThatAreCutShortLeaveTheOldFiles) {
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &full);
     save->Save();
+    save->WaitForWrites();
     setrlimit(RLIMIT_FSIZE, &usual);
     EXPECT_EQ(AllFiles(), before);
 
     save->Save();
     EXPECT_EQ(Start()->GetProfile(2)->TutorialStep, 9);
+}
+
+TEST_F(GameSaveTest, SavesAskedForWhileOneIsWrittenAreWrittenOnceAsTheNewest) {
+    const Ref<GameSave> save = StartWithPlayers();
+    // The first save is held at its first change until all the others have been asked for.
+    std::promise<void> holding, allAsked;
+    const std::future<void> isHeld = holding.get_future();
+    const std::shared_future<void> held = allAsked.get_future().share();
+    int changes = 0;
+    SaveJournal::BeforeChange = [&] {
+        if (changes++ > 0) return true;
+        holding.set_value();
+        held.wait();
+        return true;
+    };
+    constexpr int kSaves = 20;
+    for (int step = 1; step <= kSaves; ++step) {
+        save->ActiveProfile()->TutorialStep = step;
+        save->MasterProfile()->MusicMuted = step % 2 == 1;
+        save->Save();
+        if (step == 1) isHeld.wait();
+    }
+    allAsked.set_value();
+
+    // What is read from the disk is what the store held last.
+    EXPECT_EQ(save->LoadProfileFromDisk(2)->TutorialStep, kSaves);
+    SaveJournal::BeforeChange = nullptr;
+    // The held save and the newest, each changing two files: two temporaries, the journal, two renames and its removal.
+    EXPECT_EQ(changes, 2 * 6);
+    const Store files = AllFiles();
+    EXPECT_EQ(files.at("save.json"), GameSave::GetMasterSaveFileAsString(*save->MasterProfile()));
+    EXPECT_EQ(files.at("userprofile2.json"), GameSave::GetPlayerSaveFileAsString(*save->ActiveProfile()));
+}
+
+TEST_F(GameSaveTest, ASaveIsOnDiskBeforeTheAppIsInTheBackgroundOrHasQuit) {
+    const Ref<GameSave> save = StartWithPlayers();
+    // A slow disk, which the frames would not wait for.
+    SaveJournal::BeforeChange = [] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return true;
+    };
+    const auto saveAChange = [&] {
+        save->MasterProfile()->MusicMuted = !save->MasterProfile()->MusicMuted;
+        save->Save();
+    };
+    // Whichever the app tells first, the store or the one who saves.
+    const std::vector<std::pair<std::string, std::function<void()>>> ways{
+        {"saved, then paused",
+         [&] {
+             saveAChange();
+             Runtime::NotifyPause(true);
+         }},
+        {"paused, then saved",
+         [&] {
+             Runtime::NotifyPause(true);
+             saveAChange();
+         }},
+        {"saved, then quit",
+         [&] {
+             saveAChange();
+             Runtime::NotifyQuit();
+         }},
+        {"quitting, then saved", saveAChange},
+    };
+    for (const auto& [name, leave] : ways) {
+        SCOPED_TRACE(name);
+        leave();
+        EXPECT_EQ(Files::Read(GameSave::GetMasterProfilePath()),
+                  GameSave::GetMasterSaveFileAsString(*save->MasterProfile()));
+        Runtime::NotifyPause(false);
+    }
+    SaveJournal::BeforeChange = nullptr;
+}
+
+TEST_F(GameSaveTest, ADiskThatHangsHoldsTheQuitForALimitedTimeAndTheSaveIsWrittenWhenItGetsOn) {
+    const Ref<GameSave> save = StartWithPlayers();
+    std::promise<void> disk;
+    const std::shared_future<void> hung = disk.get_future().share();
+    SaveJournal::BeforeChange = [&] {
+        hung.wait();
+        return true;
+    };
+    std::vector<std::string> errors;
+    const LogListener listener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    save->MasterProfile()->MusicMuted = true;
+    save->Save();
+
+    const auto start = std::chrono::steady_clock::now();
+    Runtime::NotifyQuit();
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, SaveWriter::kLongestWait);
+    EXPECT_LT(waited, 2 * SaveWriter::kLongestWait);
+    EXPECT_EQ(errors.size(), 1u);
+    // Once the disk has let the game down, the saves that follow do not wait for it again.
+    save->MasterProfile()->SFXMuted = true;
+    save->Save();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2 * SaveWriter::kLongestWait);
+
+    // Once the disk gets on and has written anything, it is waited for again.
+    disk.set_value();
+    while (!save->WaitForWrites()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    SaveJournal::BeforeChange = nullptr;
+    EXPECT_EQ(AllFiles().at("save.json"), GameSave::GetMasterSaveFileAsString(*save->MasterProfile()));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "services/save/GameSave.h"
 
 #include "services/save/SaveFile.h"
-#include "services/save/SaveJournal.h"
 
 namespace {
 
@@ -18,7 +17,7 @@ void GameSave::Setup() {
 }
 
 void GameSave::CreateMasterJSONFile() {
-    SaveJournal::Recover(StoreFiles());
+    SaveJournal::Recover(Files::DataFolder(), StoreFiles());
     _masterProfile = SaveFile::Read<::MasterProfile>(GetMasterProfilePath());
     if (!_masterProfile) _masterProfile = std::make_shared<::MasterProfile>();
     _masterProfile->Profiles.clear();
@@ -30,6 +29,7 @@ void GameSave::CreateMasterJSONFile() {
 }
 
 GameSave::Profile GameSave::LoadProfileFromDisk(int index) const {
+    WaitForWrites();
     const Path records = GetSaveProfileSubLocation(index);
     if (const Profile profile = SaveFile::Read<PlayerProfile>(GetSaveProfilePath(index))) {
         profile->DeserializeSaveData(records);
@@ -153,15 +153,30 @@ void GameSave::SaveMasterProfile() {
         _masterProfile = std::make_shared<::MasterProfile>();
         CreateProfile(0);
     }
-    // The save's work: every file is staged, then all are put in place by the commit.
-    SaveJournal save(StoreFiles());
-    save.Stage(GetMasterProfilePath(), GetMasterSaveFileAsString(*_masterProfile));
+    // The texts are taken now, from the store as it is; the writer stages each file, then commits them all.
+    SaveWriter::Snapshot save{Files::DataFolder(), StoreFiles(), {}};
+    save.Texts.emplace_back(GetMasterProfilePath(), GetMasterSaveFileAsString(*_masterProfile));
     for (int i = 0; i < GetNumberOfCreatedProfiles(); ++i) {
         const PlayerProfile& profile = *_masterProfile->Profiles[i].profile;
-        profile.SerializeSaveData(GetSaveProfileSubLocation(i), save);
-        save.Stage(GetSaveProfilePath(i), GetPlayerSaveFileAsString(profile));
+        profile.SerializeSaveData(GetSaveProfileSubLocation(i), save.Texts);
+        save.Texts.emplace_back(GetSaveProfilePath(i), GetPlayerSaveFileAsString(profile));
     }
-    save.Commit();
+    _writer.Write(std::move(save));
+    // Once the app is in the background or quitting, the system may end it at any moment.
+    if (_paused || Runtime::IsQuitting()) WaitForWrites();
+}
+
+void GameSave::OnAppPause(bool paused) {
+    _paused = paused;
+    if (paused) WaitForWrites();
+}
+
+void GameSave::OnAppQuit() {
+    WaitForWrites();
+}
+
+bool GameSave::WaitForWrites() const {
+    return _writer.Wait();
 }
 
 std::vector<Path> GameSave::StoreFiles() {

@@ -2,10 +2,12 @@
 
 #include "app/startup/AbstractService.h"
 #include "services/save/MasterProfile.h"
+#include "services/save/SaveWriter.h"
 
 namespace Brackenloft::Save {
 
-/// The save store: one master file and three profile slots, kept in memory and written back whole.
+/// The save store: one master file and three profile slots, kept in memory and written back whole. The store in
+/// memory is what the game reads; a save takes copies of its texts and writes them on a thread of its own.
 class GameSave : public AbstractService {
 public:
     using Profile = std::shared_ptr<PlayerProfile>;
@@ -17,6 +19,9 @@ public:
     static constexpr const char* USER_CUSTOM_AVATAR_PATH = "custom-avatar.png";
 
     void Setup() override;
+    /// Once in the background and when quitting, the game waits for the disk, up to `SaveWriter::kLongestWait`.
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override;
 
     const std::shared_ptr<::MasterProfile>& MasterProfile() const { return _masterProfile; }
     const Profile& ActiveProfile() const { return _activeProfile; }
@@ -49,7 +54,11 @@ public:
     void Save();
     void Save(Profile data);
     void Save(Profile data, int profileID);
+    /// Writes the whole store, on the writer's thread.
     void SaveMasterProfile();
+    /// False, and logged, if the disk has not finished the saves asked for within `SaveWriter::kLongestWait`.
+    bool WaitForWrites() const;
+    /// Reads a slot as the last save left it, once the saves asked for are written.
     Profile LoadProfileFromDisk(int index) const;
     /// The file's path; empty if it could not be written.
     Path SaveProfileImage(std::string_view bytes, int profileID) const;
@@ -74,6 +83,8 @@ private:
     Profile _activeProfile;
     std::shared_ptr<::MasterProfile> _masterProfile;
     bool _profileChosen = false;
+    bool _paused = false;
+    SaveWriter _writer;
 
     PLATFORM_COMPONENT(GameSave, AbstractService, ())
 };

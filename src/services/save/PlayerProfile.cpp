@@ -7,7 +7,6 @@
 #include "progression/rewards/RewardsSaveData.h"
 #include "progression/stats/ProfileStatsSaveData.h"
 #include "services/save/SaveFile.h"
-#include "services/save/SaveJournal.h"
 
 namespace {
 
@@ -22,8 +21,8 @@ void ForEachRecord(Profile& profile, const Path& folder, Visitor visit) {
 }
 
 template <class T>
-void Serialize(const std::shared_ptr<T>& saveFile, const Path& path, SaveJournal& save) {
-    save.Stage(path, ToJson(saveFile, {.OmitZeros = true}));
+void Serialize(const std::shared_ptr<T>& saveFile, const Path& path, SaveTexts& save) {
+    save.emplace_back(path, ToJson(saveFile, {.OmitZeros = true}));
 }
 
 template <class T>
@@ -33,7 +32,7 @@ std::shared_ptr<T> Deserialize(const Path& path) {
 
 }  // namespace
 
-void PlayerProfile::SerializeSaveData(const Path& profileFolder, SaveJournal& save) const {
+void PlayerProfile::SerializeSaveData(const Path& profileFolder, SaveTexts& save) const {
     ForEachRecord(*this, profileFolder, [&](const auto& record, const Path& file) { Serialize(record, file, save); });
 }
 

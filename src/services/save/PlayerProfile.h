@@ -1,12 +1,11 @@
 #pragma once
 
-#include "app/Game.h"
+#include "services/save/SaveJournal.h"
 
 struct DifficultySaveData;
 struct HideoutSaveData;
 struct InventorySaveData;
 struct RewardsSaveData;
-class SaveJournal;
 namespace Lumo::Game::Missions {
 struct MissionSaveData;
 }
@@ -33,8 +32,8 @@ struct PlayerProfile {
     std::shared_ptr<::HideoutSaveData> HideoutSaveData;
     std::shared_ptr<::DifficultySaveData> DifficultySaveData;
 
-    /// Stages the six record files as part of one save.
-    void SerializeSaveData(const Path& profileFolder, SaveJournal& save) const;
+    /// Adds the six record files' texts to one save's.
+    void SerializeSaveData(const Path& profileFolder, SaveTexts& save) const;
     void DeserializeSaveData(const Path& profileFolder);
     /// Whether any of the record files in that folder is worth keeping.
     static bool HasSaveData(const Path& profileFolder);

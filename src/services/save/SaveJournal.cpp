@@ -2,8 +2,8 @@
 
 namespace {
 
-Path JournalPath() {
-    return Files::DataFolder() / "save.journal";
+Path JournalPath(const Path& folder) {
+    return folder / "save.journal";
 }
 
 bool MayChange() {
@@ -21,15 +21,22 @@ void RemoveTemporary(const Path& path) {
 }
 
 /// Renames in and removals are made to last before the journal that would otherwise redo them goes.
-void SyncFolders(const std::vector<Path>& files) {
-    std::set<Path> folders{Files::DataFolder()};
+void SyncFolders(const Path& dataFolder, const std::vector<Path>& files) {
+    std::set<Path> folders{dataFolder};
     for (const Path& file : files) folders.insert(file.parent_path());
     for (const Path& folder : folders) Files::SyncFolder(folder);
 }
 
 }  // namespace
 
-SaveJournal::SaveJournal(const std::vector<Path>& files) : _failed(!RollForward(files)) {}
+SaveJournal::SaveJournal(Path folder, const std::vector<Path>& files)
+    : _folder(std::move(folder)), _failed(!RollForward(_folder, files)) {}
+
+void SaveJournal::Write(const Path& folder, const std::vector<Path>& files, const SaveTexts& texts) {
+    SaveJournal save(folder, files);
+    for (const auto& [path, text] : texts) save.Stage(path, text);
+    save.Commit();
+}
 
 void SaveJournal::Stage(const Path& path, std::string_view text) {
     if (_failed || Files::Read(path) == text) return;
@@ -39,49 +46,49 @@ void SaveJournal::Stage(const Path& path, std::string_view text) {
 
 void SaveJournal::Commit() {
     std::vector<std::string> names;
-    for (const Path& file : _staged) names.push_back(file.lexically_relative(Files::DataFolder()));
+    for (const Path& file : _staged) names.push_back(file.lexically_relative(_folder));
     if (names.empty() && !_failed) return;
     // The temporaries must last before the journal that names them.
-    if (!_failed) SyncFolders(_staged);
-    if (_failed || !MayChange() || !Files::Write(JournalPath(), ToJson(names))) {
+    if (!_failed) SyncFolders(_folder, _staged);
+    if (_failed || !MayChange() || !Files::Write(JournalPath(_folder), ToJson(names))) {
         for (const Path& file : _staged) RemoveTemporary(file);
         Log::Error("The game could not be saved; the last save is kept");
         return;
     }
     // The journal must last before any file changes.
-    Files::SyncFolder(Files::DataFolder());
+    Files::SyncFolder(_folder);
     for (const Path& file : _staged) {
         if (MayChange() && Files::PutInPlace(file)) continue;
         Log::Error("The save is left half done, for the next save or start to finish");
         return;
     }
-    SyncFolders(_staged);
-    if (MayChange()) Files::Remove(JournalPath());
+    SyncFolders(_folder, _staged);
+    if (MayChange()) Files::Remove(JournalPath(_folder));
 }
 
-bool SaveJournal::RollForward(const std::vector<Path>& storeFiles) {
-    const std::optional<std::string> text = Files::Read(JournalPath());
+bool SaveJournal::RollForward(const Path& folder, const std::vector<Path>& storeFiles) {
+    const std::optional<std::string> text = Files::Read(JournalPath(folder));
     if (!text) return true;
     std::vector<Path> files;
     if (const auto names = FromJson<std::vector<std::string>>(*text)) {
         for (const std::string& name : *names) {
-            const Path file = Files::DataFolder() / name;
+            const Path file = folder / name;
             if (IsStoreFile(storeFiles, file) && Files::Exists(Files::TemporaryFor(file))) files.push_back(file);
         }
     } else {
-        Log::Error("Cannot read {}; the save that it names is undone", JournalPath().string());
+        Log::Error("Cannot read {}; the save that it names is undone", JournalPath(folder).string());
     }
     for (const Path& file : files) {
         if (!Files::PutInPlace(file)) return false;
     }
-    SyncFolders(files);
+    SyncFolders(folder, files);
     if (!files.empty()) Log::Warning("Finished a save that was cut short");
-    return Files::Remove(JournalPath());
+    return Files::Remove(JournalPath(folder));
 }
 
-void SaveJournal::Recover(const std::vector<Path>& files) {
+void SaveJournal::Recover(const Path& folder, const std::vector<Path>& files) {
     // What cannot be finished now is kept for a later try.
-    if (!RollForward(files)) return;
+    if (!RollForward(folder, files)) return;
     for (const Path& file : files) RemoveTemporary(file);
-    RemoveTemporary(JournalPath());
+    RemoveTemporary(JournalPath(folder));
 }

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "services/save/SaveJournal.h"
+
+/// Writes the save store on a thread of its own, so that no frame waits for the disk. Each save hands over its own
+/// copy of every text; one that comes while another is being written takes the place of any that still waits, so the
+/// files go from one whole save to the newest, and never hold a mixture of two.
+class SaveWriter {
+public:
+    /// The longest that anything waits for the disk. A save takes a few milliseconds; a disk slower than this is hung.
+    static constexpr std::chrono::seconds kLongestWait{5};
+
+    /// One save of the store, as `SaveJournal::Write` takes it.
+    struct Snapshot {
+        Path Folder;
+        std::vector<Path> StoreFiles;
+        SaveTexts Texts;
+    };
+
+    SaveWriter() = default;
+    SaveWriter(const SaveWriter&) = delete;
+    SaveWriter& operator=(const SaveWriter&) = delete;
+    /// Waits as `Wait` does. A save that is still not written then is left to its thread, which the end of the program
+    /// may cut short: the journal keeps every file whole, and the next start finishes or undoes that save.
+    ~SaveWriter();
+
+    void Write(Snapshot snapshot);
+    /// Waits until every save handed over is on disk, or has failed as the log says. False, and logged, after
+    /// `kLongestWait`; then false at once until the writer gets on.
+    bool Wait() const;
+
+private:
+    struct Queue {
+        std::mutex Mutex;
+        std::condition_variable Changed;
+        std::optional<Snapshot> Waiting;
+        /// The number of saves handed over, and that of the last written or failed; one that a newer save took the
+        /// place of is done with it.
+        uint64_t HandedOver = 0;
+        uint64_t Done = 0;
+        /// What was done when a wait last ran out.
+        std::optional<uint64_t> StalledAt;
+        bool Closing = false;
+    };
+    static void Run(std::shared_ptr<Queue> queue);
+
+    /// Shared with the thread, which may outlive the writer.
+    std::shared_ptr<Queue> _queue = std::make_shared<Queue>();
+    std::thread _thread;
+};
