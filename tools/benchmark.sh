@@ -1,14 +1,24 @@
 #!/usr/bin/env bash
-# Prints what the release build costs at 1280x720, on Mesa's software renderer with 8 threads: logic and whole frames
-# during a run in each location, with the frames over 33 ms and the worst frame under the wipe into it; the most draw
-# calls and triangles of a frame; the peak memory; the way from a run's results back to the hub; a campaign of ten
-# missions; and the time from the start of the process to its first frame. Each figure comes with the machine's load.
-# These are measures, not tests: a busy machine gives worse ones.
+# Prints what the release build costs at 1280x720, on Mesa's software renderer with 8 threads: a minute and a half of
+# play in each location, from the wipe lifting, with the worst frame under the wipe into it and the way from the run's
+# results back to the hub; a campaign of ten missions; and the time from the start of the process to its first frame.
+# Each figure comes with the machine's load. With --runs N it takes them all N times, then gives the worst of the runs
+# for each. These are measures, not tests: a busy machine gives worse ones.
+#   tools/benchmark.sh [--runs N]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+runs=1
+if [[ ${1:-} == --runs ]]; then
+    runs=${2:-}
+    shift 2 || true
+fi
+if [[ ! $runs =~ ^[1-9][0-9]*$ || $# -gt 0 ]]; then
+    echo "usage: tools/benchmark.sh [--runs N]" >&2
+    exit 2
+fi
 if [[ -z ${BENCHMARK_UNDER_X:-} ]]; then
     tools/build.sh release dovorave playtest content >/dev/null
-    exec env BENCHMARK_UNDER_X=1 xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$@"
+    exec env BENCHMARK_UNDER_X=1 xvfb-run -a -s "-screen 0 1280x720x24" "$0" --runs "$runs"
 fi
 
 build=build/release
@@ -25,28 +35,19 @@ export LP_NUM_THREADS=8
     exit 1
 }
 
-# From the hub into a run behind the wipe, then a minute and a half of play in the location. The first stats line only
-# ends the count of the frames before; the second is the wipe, the third the play.
+# From the hub into a run behind the wipe, and a minute and a half of play that goes on past the mission's question.
+# The frames under the wipe are kept apart by stats itself, so the second line holds both the wipe and the play from
+# the first frame after it. The run is then left to end on an obstacle, and the last line is the way from its results
+# back to the hub, timed from the press of the home button to the first frame at which the hub takes a press.
 cat >"$work/run.playtest" <<'SCRIPT'
 allow Forcing Location
 until CharacterHubView
 wait 2
-stats
 tap StartRunButton
-until GameView
 stats
-autoplay 90
-stats
-SCRIPT
-
-# A run left to end on the first obstacle, and the way from its results back to the hub, timed from the press of the
-# home button to the first frame at which the hub takes a press.
-cat >"$work/hub.playtest" <<'SCRIPT'
-allow Forcing Location
-until CharacterHubView
-wait 2
-tap StartRunButton
 until GameView
+autoplay 90 on
+stats
 until RunCompletePopup 60
 wait 3
 stats
@@ -55,59 +56,113 @@ until CharacterHubView
 stats
 SCRIPT
 
-figure() { grep -o "\"$1\":[0-9.]*" <<<"$2" | cut -d: -f2; }
 # Each line of the input, after the microseconds since the epoch at which it came.
 stamped() { while IFS= read -r line; do printf '%s %s\n' "${EPOCHREALTIME/./}" "$line"; done; }
 load() { cut -d, -f3- <<<"$(uptime)" | sed 's/^ *//'; }
+megabytes() { echo $(($(cat "$1") / 1024)); }
+fail() {
+    cat "$1" >&2
+    exit 1
+}
 
-echo "play from the wipe lifting, and the wipe from the hub into the run; $(load)"
-printf '%-11s %7s %25s %25s %8s %9s %11s %10s %8s\n' location frames "logic p50/p99/max ms" \
-    "frame p50/p99/max ms" "over 33" "wipe max" "draw calls" triangles "peak MB"
-for location in City Canal HollowPeak IceWorld; do
-    cp -r "$work/player" "$work/$location"
-    lines=$(/usr/bin/time -f %M -o "$work/$location.kb" "$build/playtest" --size 1280x720 --data "$work/$location" \
-        --link "dovorave://targetLocation=$location" "$work/run.playtest" 2>"$work/$location.log") ||
-        { cat "$work/$location.log"; exit 1; }
-    wipe=$(sed -n 2p <<<"$lines")
-    stats=$(sed -n 3p <<<"$lines")
-    printf '%-11s %7s %7s / %-6s / %-8s %7s / %-6s / %-8s %8s %9s %11s %10s %8s\n' "$location" \
-        "$(figure frames "$stats")" "$(figure step_ms_p50 "$stats")" "$(figure step_ms_p99 "$stats")" \
-        "$(figure step_ms_max "$stats")" "$(figure frame_ms_p50 "$stats")" "$(figure frame_ms_p99 "$stats")" \
-        "$(figure frame_ms_max "$stats")" "$(figure frames_over_33 "$stats")" "$(figure wipe_frame_ms_max "$wipe")" \
-        "$(figure draw_calls_max "$stats")" "$(figure triangles_max "$stats")" $(($(cat "$work/$location.kb") / 1024))
-done
-
-cp -r "$work/player" "$work/hub"
-"$build/playtest" --size 1280x720 --data "$work/hub" --link dovorave://targetLocation=City "$work/hub.playtest" \
-    2>"$work/hub.log" | stamped >"$work/hub.lines" || { cat "$work/hub.log"; exit 1; }
-left=$(sed -n 1p "$work/hub.lines" | cut -d' ' -f1)
-back=$(sed -n 2p "$work/hub.lines")
-printf 'hub after a run: %d ms from the home button, over %s frames; worst frame %s ms under the wipe; %s\n' \
-    $(((${back%% *} - left) / 1000)) "$(figure frames "$back")" "$(figure wipe_frame_ms_max "$back")" "$(load)"
+# Each measure prints one JSON line of figures, with the machine's load as it ends.
+play() {
+    local location=$1
+    rm -rf "$work/$location" && cp -r "$work/player" "$work/$location"
+    /usr/bin/time -f %M -o "$work/$location.kb" "$build/playtest" --size 1280x720 --data "$work/$location" \
+        --link "dovorave://targetLocation=$location" "$work/run.playtest" 2>"$work/$location.log" |
+        stamped >"$work/$location.lines" || fail "$work/$location.log"
+    cut -d' ' -f2- "$work/$location.lines" | jq -cs --arg location "$location" --arg load "$(load)" \
+        --argjson peak "$(megabytes "$work/$location.kb")" \
+        --argjson left "$(sed -n 3p "$work/$location.lines" | cut -d' ' -f1)" \
+        --argjson back "$(sed -n 4p "$work/$location.lines" | cut -d' ' -f1)" '
+        .[1] as $play | .[3] as $hub
+        | {measure: "play", $location, frames: $play.frames, step_ms_p50: $play.step_ms_p50,
+           step_ms_p99: $play.step_ms_p99, step_ms_max: $play.step_ms_max, frame_ms_p50: $play.frame_ms_p50,
+           frame_ms_p99: $play.frame_ms_p99, frame_ms_max: $play.frame_ms_max, frames_over_33: $play.frames_over_33,
+           wipe_in_ms_max: $play.wipe_frame_ms_max, draw_calls_max: $play.draw_calls_max,
+           triangles_max: $play.triangles_max, hub_ms: (($back - $left) / 1000 | floor),
+           hub_frames: ($hub.frames + $hub.wipe_frames), wipe_out_ms_max: $hub.wipe_frame_ms_max, peak_mb: $peak,
+           $load}'
+}
 
 # Ten missions, one after another, drawn as on screen; each line of the campaign covers a run and its way back.
-cp -r "$work/player" "$work/campaign"
-{
-    cat tests/app/hub.playtest
-    echo "campaign 10"
-} | /usr/bin/time -f %M -o "$work/campaign.kb" "$build/playtest" --size 1280x720 --data "$work/campaign" - \
-    2>"$work/campaign.log" | grep '^{"mission"' >"$work/campaign.runs" || { cat "$work/campaign.log"; exit 1; }
-jq -rs --arg load "$(load)" --argjson kb "$(cat "$work/campaign.kb")" '
-    "campaign of \(length) runs: \(map(.frames) | add) frames, \(map(.frames_over_33) | add) over 33 ms outside the " +
-    "wipes, worst \(map(.frame_ms_max) | max) ms, worst under a wipe \(map(.wipe_frame_ms_max) | max) ms, " +
-    "frame p99 at most \(map(.frame_ms_p99) | max) ms, peak \($kb / 1024 | floor) MB; \($load)"' "$work/campaign.runs"
+campaign() {
+    rm -rf "$work/campaign" && cp -r "$work/player" "$work/campaign"
+    {
+        cat tests/app/hub.playtest
+        echo "campaign 10"
+    } | /usr/bin/time -f %M -o "$work/campaign.kb" "$build/playtest" --size 1280x720 --data "$work/campaign" - \
+        2>"$work/campaign.log" | grep '^{"mission"' >"$work/campaign.runs" || fail "$work/campaign.log"
+    jq -cs --argjson peak "$(megabytes "$work/campaign.kb")" --arg load "$(load)" '
+        {measure: "campaign", runs: length, frames: map(.frames) | add, frames_over_33: map(.frames_over_33) | add,
+         frame_ms_max: map(.frame_ms_max) | max, frame_ms_p99: map(.frame_ms_p99) | max,
+         wipe_frame_ms_max: map(.wipe_frame_ms_max) | max, draw_calls_max: map(.draw_calls_max) | max,
+         triangles_max: map(.triangles_max) | max, peak_mb: $peak, $load}' "$work/campaign.runs"
+}
 
 # The real program in a real window, from a fresh data folder each time; the median of five starts.
-starts=()
-for ((start = 0; start < 5; ++start)); do
-    began=${EPOCHREALTIME/./}
-    coproc game { XDG_DATA_HOME=$work/start$start DOVORAVE_LOG=info exec "$build/dovorave" 2>&1; }
-    shown="Showed the first frame"
-    while IFS= read -r line <&"${game[0]}" && [[ $line != *"$shown"* ]]; do :; done
-    [[ $line == *"$shown"* ]] || { echo "The game ended before its first frame"; exit 1; }
-    starts+=($((${EPOCHREALTIME/./} - began)))
-    kill -TERM "$game_PID"
-    wait "$game_PID" || true
+start() {
+    local starts=() began line shown="Showed the first frame"
+    for ((start = 0; start < 5; ++start)); do
+        rm -rf "$work/start$start"
+        began=${EPOCHREALTIME/./}
+        coproc game { XDG_DATA_HOME=$work/start$start DOVORAVE_LOG=info exec "$build/dovorave" 2>&1; }
+        while IFS= read -r line <&"${game[0]}" && [[ $line != *"$shown"* ]]; do :; done
+        [[ $line == *"$shown"* ]] || { echo "The game ended before its first frame" >&2; exit 1; }
+        starts+=($((${EPOCHREALTIME/./} - began)))
+        kill -TERM "$game_PID"
+        wait "$game_PID" || true
+    done
+    jq -cn --argjson ms "$(($(printf '%s\n' "${starts[@]}" | sort -n | sed -n 3p) / 1000))" --arg load "$(load)" \
+        '{measure: "start", start_ms: $ms, $load}'
+}
+
+heading() {
+    echo "$1: 90 s of a run in each location from the wipe lifting; wipe in, the worst frame under the wipe into it;"
+    echo "to hub, from the results' home button to the first frame at which the hub takes a press; wipe out, the worst" \
+        "frame under that wipe"
+    printf '%-11s %6s %24s %24s %7s %8s %9s %8s %6s %9s %7s\n' location frames "logic p50/p99/max ms" \
+        "frame p50/p99/max ms" "over 33" "wipe in" "to hub ms" "wipe out" draws triangles "peak MB"
+}
+
+# Shows each line of figures as it comes, a location's as a row of the table.
+show() {
+    jq --unbuffered -r 'def load: if .load then "; \(.load)" else "" end;
+        if .measure == "play" then
+            ["", .location, .frames, .step_ms_p50, .step_ms_p99, .step_ms_max, .frame_ms_p50, .frame_ms_p99,
+             .frame_ms_max, .frames_over_33, .wipe_in_ms_max, .hub_ms, .wipe_out_ms_max, .draw_calls_max,
+             .triangles_max, .peak_mb, (.load // "" | if . == "" then . else "  " + . end)] | @tsv
+        elif .measure == "campaign" then
+            "campaign of \(.runs) runs: \(.frames) frames outside the wipes, \(.frames_over_33) of them over 33 ms, " +
+            "worst \(.frame_ms_max) ms, p99 at most \(.frame_ms_p99) ms; worst under a wipe " +
+            "\(.wipe_frame_ms_max) ms; draw calls \(.draw_calls_max), triangles \(.triangles_max); peak " +
+            "\(.peak_mb) MB" + load
+        else "process start to first frame: \(.start_ms) ms (median of 5)" + load end' |
+        while IFS= read -r line; do
+            if [[ $line == $'\t'* ]]; then
+                IFS=$'\t' read -r -a row <<<"${line:1}"
+                printf '%-11s %6s %6s / %-5s / %-7s %6s / %-6s / %-6s %7s %8s %9s %8s %6s %9s %7s%s\n' "${row[@]}"
+            else
+                echo "$line"
+            fi
+        done
+}
+
+for ((run = 1; run <= runs; ++run)); do
+    heading "$( ((runs == 1)) && echo play || echo "run $run of $runs")"
+    for location in City Canal HollowPeak IceWorld; do play "$location" | tee -a "$work/runs" | show; done
+    campaign | tee -a "$work/runs" | show
+    start | tee -a "$work/runs" | show
 done
-median=$(printf '%s\n' "${starts[@]}" | sort -n | sed -n 3p)
-printf 'process start to first frame: %d ms (median of 5 starts); %s\n' $((median / 1000)) "$(load)"
+
+# The worst of the runs for each figure, in the order of the first run's: the most of each time, count and size, and
+# the fewest frames played.
+if ((runs > 1)); then
+    heading "the worst of $runs runs"
+    jq -cs --argjson runs "$runs" '. as $all | .[:length / $runs][] | del(.load) as $first
+        | [$all[] | select(.measure == $first.measure and .location == $first.location)] as $each
+        | $first | with_entries(.key as $key | .value |= if type != "number" then .
+            elif $key == "frames" or $key == "runs" then $each | map(.[$key]) | min
+            else $each | map(.[$key]) | max end)' "$work/runs" | show
+fi

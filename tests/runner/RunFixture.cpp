@@ -44,8 +44,7 @@ void RunFixture::AwaitResults() {
 
 bool RunFixture::PlayUntil(const std::function<bool()>& condition, float seconds) {
     const double end = Time::Clock() + seconds;
-    while (
-        !playtest::Autoplay(_session, static_cast<float>(end - Time::Clock()), playtest::kDefaultReaction, condition)) {
+    while (!playtest::Autoplay(_session, static_cast<float>(end - Time::Clock()), {.Until = condition})) {
         if (condition() || Services::View()->ArePopupsShowing()) break;
         ++_missionQuestions;
         Play("wait 1\ntap NoButton\nwait 0.2");

@@ -23,11 +23,18 @@ Vec2 ToScreen(Move move) {
 /// Makes one gesture, or none, every `RoutePlanner::kFramesPerTurn` frames.
 class Player {
 public:
-    Player(Session& session, float reaction) : _session(session), _planner(reaction) {}
+    Player(Session& session, float reaction) : _session(session), _reaction(reaction), _planner(reaction) {}
 
-    bool IsAsked() {
-        if (Services::View()->ArePopupsShowing()) return true;
+    /// The mission's question, once its answers have come up.
+    bool IsQuestion() {
         return FindEngine() && _engine->CurrentState() == GameState::MissionComplete && PointOf("NoButton");
+    }
+
+    /// Takes the question in, then answers that the run goes on; an answer that the buttons were not yet awake for is
+    /// given again at the next turn.
+    void PlayOn() {
+        for (int frame = Session::FramesIn(_reaction); frame > 0; --frame) Step();
+        if (const std::optional<Vec2> no = PointOf("NoButton")) Gesture(*no, *no);
     }
 
     void TakeTurn() {
@@ -79,16 +86,24 @@ private:
     }
 
     Session& _session;
+    const float _reaction;
     RoutePlanner _planner;
     Ref<GameEngine> _engine;
 };
 
 }  // namespace
 
-bool Autoplay(Session& session, float seconds, float reaction, const std::function<bool()>& until) {
-    Player player(session, reaction);
-    for (const double end = Time::Clock() + seconds; Time::Clock() < end; player.TakeTurn()) {
-        if (player.IsAsked() || (until && until())) return false;
+bool Autoplay(Session& session, float seconds, const AutoplayOptions& options) {
+    Player player(session, options.Reaction);
+    for (const double end = Time::Clock() + seconds; Time::Clock() < end;) {
+        if (Services::View()->ArePopupsShowing() || (options.Until && options.Until())) return false;
+        if (!player.IsQuestion()) {
+            player.TakeTurn();
+        } else if (options.PlayOn) {
+            player.PlayOn();
+        } else {
+            return false;
+        }
     }
     return true;
 }

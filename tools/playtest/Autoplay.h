@@ -4,11 +4,16 @@
 
 namespace playtest {
 
-inline constexpr float kDefaultReaction = 0.4f;
+struct AutoplayOptions {
+    /// The seconds it takes to take a thing in, and between two swipes.
+    float Reaction = 0.4f;
+    /// Answers the mission's question by going on with the run, instead of ending there.
+    bool PlayOn = false;
+    std::function<bool()> Until;
+};
 
-/// Plays the run by gestures alone, as someone who needs `reaction` seconds to take a thing in and between two swipes.
-/// It ends early, with false, when a popup or a question shows, or when `until` comes true.
-bool Autoplay(Session& session, float seconds, float reaction = kDefaultReaction,
-              const std::function<bool()>& until = {});
+/// Plays the run by gestures alone. It ends early, with false, when a popup shows, when the mission's question shows
+/// and is not to be answered, or when `Until` comes true.
+bool Autoplay(Session& session, float seconds, const AutoplayOptions& options = {});
 
 }  // namespace playtest

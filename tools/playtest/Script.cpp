@@ -84,6 +84,14 @@ void Swipe(Session& session, const Line& line) {
     session.Swipe(kDirections.at(line.Word(1)));
 }
 
+/// `autoplay S [REACTION] [on]`: with `on`, past the mission's question.
+void AutoplayStep(Session& session, const Line& line) {
+    const bool playOn = line.Words.size() > 2 && line.Words.back() == "on";
+    AutoplayOptions options{.PlayOn = playOn};
+    if (line.Words.size() > (playOn ? 3 : 2)) options.Reaction = line.Float(2);
+    Autoplay(session, line.Float(1), options);
+}
+
 void Command(const Line& line) {
     const std::string& name = line.Word(1);
     const auto result =
@@ -108,7 +116,7 @@ void Play(Session& session, RandomStream& random, const Line& line) {
     if (step == "swipe") return Swipe(session, line);
     if (step == "drag") return session.Drag(line.Point(1), line.Point(3), line.Float(5));
     if (step == "back") return session.Back();
-    if (step == "autoplay") return void(Autoplay(session, line.Float(1), line.Float(2, kDefaultReaction)));
+    if (step == "autoplay") return AutoplayStep(session, line);
     if (step == "follow") return Follow(session, line.Float(1, kDefaultHandPatience));
     if (step == "monkey") return Monkey(session, random, line.Float(1));
     if (step == "campaign") return Campaign(session, static_cast<int>(line.Float(1)), line.Float(2, kCampaignPatience));

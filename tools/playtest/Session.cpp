@@ -48,8 +48,10 @@ double Longest(const std::vector<double>& values) {
     return values.empty() ? 0 : Rounded(std::ranges::max(values));
 }
 
-/// A frame longer than this misses the next of the game's 30 a second.
-constexpr double kFrameBudgetMs = 1000.0 / 30;
+/// Of the frames, those longer than 1/30 s, each of which misses the next of the game's 30 a second.
+int OverBudget(const std::vector<double>& frameMs) {
+    return static_cast<int>(std::ranges::count_if(frameMs, [](double ms) { return ms > 1000.0 / 30; }));
+}
 
 double ResidentMegabytes() {
     double total = 0, resident = 0;
@@ -94,19 +96,22 @@ Session::~Session() {
 void Session::Step() {
     const Clock::time_point start = Clock::now();
     Runtime::Step(kFrameSeconds);
-    _measures.StepMs.push_back(MillisecondsSince(start));
+    const double stepMs = MillisecondsSince(start);
+    std::optional<double> frameMs;
     if (_window && DrawEveryFrame) {
         Graphics::DrawFrame();
-        const double frameMs = MillisecondsSince(start);
-        _measures.FrameMs.push_back(frameMs);
-        const Ref<ViewManager> views = Services::View();
-        if (views && views->IsTransitionShowing()) {
-            _measures.WipeFrameMs = std::max(_measures.WipeFrameMs, frameMs);
-        } else if (frameMs > kFrameBudgetMs) {
-            ++_measures.FramesOverBudget;
-        }
+        frameMs = MillisecondsSince(start);
         _measures.DrawCalls = std::max(_measures.DrawCalls, Graphics::LastFrame().DrawCalls);
         _measures.Triangles = std::max(_measures.Triangles, Graphics::LastFrame().Triangles);
+    }
+    // A frame belongs to the wipe if the wipe is in its picture; the first frame after it shows the new view.
+    const Ref<ViewManager> views = Services::View();
+    if (views && views->IsTransitionShowing()) {
+        ++_measures.WipeFrames;
+        _measures.WipeFrameMs = std::max(_measures.WipeFrameMs, frameMs.value_or(0));
+    } else {
+        _measures.StepMs.push_back(stepMs);
+        if (frameMs) _measures.FrameMs.push_back(*frameMs);
     }
     FailOnErrors();
 
@@ -193,7 +198,8 @@ std::string Session::TakeStats() {
                  {"frame_ms_p99", Percentile(taken.FrameMs, 0.99)},
                  {"step_ms_max", Longest(taken.StepMs)},
                  {"frame_ms_max", Longest(taken.FrameMs)},
-                 {"frames_over_33", taken.FramesOverBudget},
+                 {"frames_over_33", OverBudget(taken.FrameMs)},
+                 {"wipe_frames", taken.WipeFrames},
                  {"wipe_frame_ms_max", Rounded(taken.WipeFrameMs)},
                  {"draw_calls_max", taken.DrawCalls},
                  {"triangles_max", taken.Triangles}};

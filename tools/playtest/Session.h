@@ -54,7 +54,8 @@ public:
     void Allow(std::string text);
     void FailOnErrors();
     void Screenshot(const Path& file);
-    /// One JSON line for the frames since the last call.
+    /// One JSON line for the frames since the last call: the figures of those with no loading wipe over the screen,
+    /// then the number and the longest of those under one.
     std::string TakeStats();
 
     /// Frames are drawn only on request, since a software renderer takes far longer than the game.
@@ -63,10 +64,11 @@ public:
     bool IgnoreQuit = false;
 
 private:
+    /// The times are of the frames with no loading wipe over the screen; a wipe's frames have a looser budget of their
+    /// own, so only their number and the longest are kept.
     struct Measures {
         std::vector<double> StepMs, FrameMs;
-        /// Of the frames with no loading wipe over the screen; a wipe's frames have a looser budget of their own.
-        int FramesOverBudget = 0;
+        int WipeFrames = 0;
         double WipeFrameMs = 0;
         int DrawCalls = 0;
         int Triangles = 0;
