@@ -15,18 +15,17 @@
 namespace Brackenloft::Framework {
 namespace {
 
-void ReadAhead(const Sprite* sprite) {
-    if (Texture* const texture = sprite ? sprite->GetTexture() : nullptr) texture->ReadAhead();
-}
-
 /// Starts reading the pictures that a node and those below it show. What is hidden may never show, and is left.
 void ReadPicturesAhead(const Node& node) {
     if (!node.ActiveSelf()) return;
     for (Component* const component : node.RawComponents()) {
-        if (const auto* image = dynamic_cast<const Image*>(component)) ReadAhead(image->Sprite.Get());
+        if (const auto* image = dynamic_cast<const Image*>(component); image && image->Sprite)
+            image->Sprite->ReadAhead();
         if (const auto* raw = dynamic_cast<const RawImage*>(component); raw && raw->Texture) raw->Texture->ReadAhead();
-        if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component)) ReadAhead(sprite->Picture.Get());
-        if (const auto* particles = dynamic_cast<const ParticleSystem*>(component)) ReadAhead(particles->Picture.Get());
+        if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component); sprite && sprite->Picture)
+            sprite->Picture->ReadAhead();
+        if (const auto* particles = dynamic_cast<const ParticleSystem*>(component); particles && particles->Picture)
+            particles->Picture->ReadAhead();
         if (const auto* mesh = dynamic_cast<const MeshRenderer*>(component); mesh && mesh->SharedMaterial()) {
             if (Texture* const texture = mesh->SharedMaterial()->ShownTexture()) texture->ReadAhead();
         }
