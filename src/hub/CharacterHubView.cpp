@@ -13,6 +13,7 @@
 #include "hub/CharacterHubSuperPowerInfoBox.h"
 #include "platform/input/Keyboard.h"
 #include "platform/render/Material.h"
+#include "platform/render/Sprite.h"
 #include "platform/text/Text.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -133,12 +134,19 @@ void CharacterHubView::HandleStartRunButtonPressed() {
     const auto mission = Services::MissionService()->GetOrGenerateMission(character);
     const int missionNumber = MissionDisplay::NextMissionNumber(character);
     Services::Analytics()->MissionStart(mission->GetMissionType(), missionNumber, mission->GetTargetScore());
-    _viewManager->SetLoadingViewVO(_currentCharacterData->TransitionSprite);
+    ShapeWipeAfterHero();
     _viewManager->SetOverrideLoadingView<SpriteMaskTransition>();
     // A run ends back here, where the player should not wait for the hub's pictures.
     _viewManager->KeepPicturesOfCurrentView();
     RequestView<GameView>();
     DisableInputOnAllButtons();
+}
+
+void CharacterHubView::ShapeWipeAfterHero() {
+    const AssetPtr<Sprite>& shape = _currentCharacterData->TransitionSprite;
+    _viewManager->SetLoadingViewVO(shape);
+    // The wipe's first frame draws it.
+    if (shape) shape->ReadAhead();
 }
 
 void CharacterHubView::DebugStarButtonPressed() {
@@ -196,7 +204,7 @@ void CharacterHubView::HideoutSelected() {
     if (_viewManager->IsChangingView()) return;
     Services::Analytics()->HideoutStart();
     Services::TutorialService()->CompletedTutorialStep<CharacterHubView>();
-    _viewManager->SetLoadingViewVO(_currentCharacterData->TransitionSprite);
+    ShapeWipeAfterHero();
     RequestView<HideoutView>();
     RequestOverlayClose<HelpingHandOverlay>();
 }

@@ -48,6 +48,8 @@ private:
     void PlayBGMusic();
     void HandleBackKey();
     void HideoutSelected();
+    /// The wipe out of the hub takes the shape of the hero in front.
+    void ShapeWipeAfterHero();
     void OfferPromotion();
     void HandleNotEnoughFundsToBuyPowerup();
 

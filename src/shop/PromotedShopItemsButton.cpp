@@ -1,6 +1,7 @@
 #include "shop/PromotedShopItemsButton.h"
 
 #include "app/startup/Services.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "progression/tutorial/TutorialService.h"
 #include "shop/BrackenIAPManager.h"
@@ -11,6 +12,7 @@ namespace {
 constexpr float kAppearAt = 3;
 constexpr float kVanishAt = 5;
 constexpr float kFadeSeconds = 0.3f;
+constexpr float kReadAheadSeconds = 0.5f;
 
 }  // namespace
 
@@ -42,6 +44,9 @@ void PromotedShopItemsButton::ShowItems() {
 
 void PromotedShopItemsButton::ShowPromotedItem(const BrackenIAPItem& item, Callback<> continueOnComplete) {
     PromotedIcon->Sprite = item.SmallImage;
+    // Its sheet is read a little before it fades in, so that its first frame need not wait for it; not sooner, since
+    // the cover lifting off the hub lets go of whatever was read for it and is not drawn yet.
+    if (item.SmallImage) CallAfter(kAppearAt - kReadAheadSeconds, [sprite = item.SmallImage] { sprite->ReadAhead(); });
     Tween::Fade(PromotedIcon, 1, kFadeSeconds).Delay(kAppearAt).Eased(Ease::InOutQuad).OnComplete(this, [this] {
         Get<BrackenUIButton>()->Pulse(false, 0);
     });

@@ -16,7 +16,7 @@ namespace Brackenloft::Framework {
 namespace {
 
 void ReadAhead(const Sprite* sprite) {
-    if (Texture* const texture = sprite ? sprite->GetTexture() : nullptr) texture->ReadAhead();
+    if (sprite) sprite->ReadAhead();
 }
 
 void ReadPicturesAhead(const Node& node) {

@@ -6,6 +6,7 @@
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/Texture.h"
 #include "platform/render/gl/Painter.h"
 
 namespace platform {
@@ -136,6 +137,7 @@ void Graphics::DrawFrame() {
     if (!compositor.SmoothEdges) compositor.SmoothEdges = !IsSoftware();
 
     const Clock::time_point start = Clock::now();
+    Texture::UploadOneReadAhead();
     compositor.Brush.Stats = {};
     compositor.DrawScreen(Fit(compositor.Frame, Screen::WindowSize(), *compositor.SmoothEdges), compositor.RenderScale);
     compositor.LastFrame = compositor.Brush.Stats;

@@ -26,6 +26,10 @@ public:
     /// Its rectangle in world units, around its pivot.
     Rect LocalRect() const;
 
+    /// Starts reading its sheet, as `Texture::ReadAhead` does, for a sprite that is soon shown.
+    void ReadAhead(bool inPerspective = false) const {
+        if (Texture* const texture = GetTexture()) texture->ReadAhead(inPerspective);
+    }
     void OnRequested() override {
         if (Texture* const texture = GetTexture()) texture->KeepForNextScreen();
     }

@@ -126,10 +126,11 @@ size_t Texture::ReleaseUndrawn() {
     FilePictures& pictures = Pictures();
     size_t freed = 0;
     for (Texture* texture : pictures.All) {
-        // What was read ahead for the new screen and is still not drawn is not wanted yet; a picture kept for it stays.
+        // What was read ahead for the new screen and is still not drawn is not wanted yet, though it was sent to the
+        // device; a picture kept for it stays.
         texture->_ahead = {};
-        if (!texture->_gpu || texture->_drawnInCount == pictures.Count || texture->_requestedInCount == pictures.Count)
-            continue;
+        const bool kept = texture->_drawnInCount == pictures.Count || texture->_requestedInCount == pictures.Count;
+        if (!texture->_gpu || (kept && !std::exchange(texture->_sentUndrawn, false))) continue;
         texture->_gpu = {};
         constexpr double kWithSmallerLevels = 1.0 + 1.0 / 4 + 1.0 / 16;
         freed += static_cast<size_t>(texture->Width() * texture->Height() * 4 *
@@ -151,9 +152,9 @@ void Texture::KeepForNextScreen() {
     _requestedInCount = Pictures().Count;
 }
 
-void Texture::ReadAhead() {
+void Texture::ReadAhead(bool inPerspective) {
     KeepForNextScreen();
-    StartReading(false);
+    StartReading(inPerspective);
 }
 
 void Texture::StartReading(bool inPerspective) {
@@ -168,6 +169,17 @@ void Texture::StartReading(bool inPerspective) {
     std::thread([file = _file, lastLevel = _inPerspective ? LastLevel() : 0, levels = std::move(levels)]() mutable {
         levels.set_value(ReadLevels(file, lastLevel));
     }).detach();
+}
+
+void Texture::UploadOneReadAhead() {
+    for (Texture* texture : Pictures().All) {
+        std::future<std::vector<Bitmap>>& ahead = texture->_ahead;
+        if (!ahead.valid() || ahead.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+        texture->UploadAll();
+        texture->_reallocate = false;
+        texture->_sentUndrawn = true;
+        return;
+    }
 }
 
 Bitmap Texture::ReadPixels() {
@@ -217,6 +229,7 @@ unsigned Texture::Upload(bool inPerspective) {
                         rows.Channels == 1 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, rows.Pixels.data());
     }
     _reallocate = false;
+    _sentUndrawn = false;
     _staleFrom = _staleTo = 0;
     _drawnInCount = Pictures().Count;
     return _gpu.Name();

@@ -54,11 +54,15 @@ public:
     /// Keeps the device's copy through the next `ReleaseUndrawn`, for a screen that will draw it later.
     void KeepForNextScreen();
     /// Keeps it so, and starts reading a picture that is not on the device from its file, on a thread of its own, so
-    /// that its first draw need not wait for the whole of it.
-    void ReadAhead();
+    /// that its first draw need not wait for the whole of it. One that will be drawn in perspective is read with its
+    /// smaller levels, also if it is on the device without them.
+    void ReadAhead(bool inPerspective = false);
     /// For the renderer, before a frame's first `Upload`: starts reading a picture that is not on the device, as
     /// `ReadAhead` does but for this frame only, so that the pictures a frame shows first are read side by side.
     void StartReading(bool inPerspective);
+    /// For the renderer, before a frame: sends to the device one picture whose reading ahead is done, so that the frame
+    /// that first draws several need not send them all.
+    static void UploadOneReadAhead();
     /// Whatever loads a picture means to draw it before long.
     void OnRequested() override { KeepForNextScreen(); }
 
@@ -76,6 +80,8 @@ private:
     Bitmap _pixels;
     /// Its levels as the device wants them, none if the file is corrupt, while it is read ahead.
     std::future<std::vector<Bitmap>> _ahead;
+    /// Sent to the device when its reading ahead was done, and not drawn since.
+    bool _sentUndrawn = false;
     uint64_t _requestedInCount = 0;
     Path _file;
     bool _reallocate = true;

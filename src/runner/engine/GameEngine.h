@@ -185,6 +185,8 @@ private:
     static void SetDither(bool on);
 
     // GameEngineLoading.cpp
+    /// The runner comes in after its track and is drawn at once, in perspective: its pictures are read meanwhile.
+    Routine ReadRunnerPicturesAhead();
     Routine LoadSettings(bool isTutorial, int tutorialStep, bool isDebug);
     void SelectBoss();
     void HandleDefaultTrackLoaded();
@@ -268,6 +270,8 @@ private:
     Event<int> _actionsBoundToScore;
 
     AssetPtr<Texture> _powerupIcon;
+    /// What the runner's pictures are read ahead with, held until the runner holds them itself.
+    std::vector<platform::AnyAssetPtr> _runnerPictures;
     AssetPtr<SuperPower> _selectedSuperPower;
     int _lastSelectedPowerup = -1;
     float _superpowerCollectablesAmount = 0;

@@ -8,6 +8,8 @@
 #include "app/view/ViewManager.h"
 #include "game/GameAudio.h"
 #include "game/TransitionManager.h"
+#include "platform/content/Assets.h"
+#include "platform/render/TemplatePictures.h"
 #include "platform/render/Texture.h"
 #include "progression/inventory/InventoryService.h"
 #include "progression/missions/MissionService.h"
@@ -29,12 +31,21 @@ void GameEngine::Setup(AssetPtr<::CharacterData> characterData, Ref<::GameAudio>
                        int tutorialStep, bool isDebug) {
     _characterData = std::move(characterData);
     _gameAudio = gameAudio;
+    if (_characterData) RunTask(ReadRunnerPicturesAhead());
     if (!_playingBackInput) Services::Random()->SetSeed(Random::Range(0, std::numeric_limits<int>::max()));
     _debugInputTime = 0;
     PlaybackDebugInput();
     SetDither(false);
     Log::Info("IS TUTORIAL??? {}", isTutorial ? "True" : "False");
     RunTask(LoadSettings(isTutorial, tutorialStep, isDebug));
+}
+
+Routine GameEngine::ReadRunnerPicturesAhead() {
+    const AssetPtr<Template> runner = Assets::TryLoad<Template>(_characterData->Character.Key);
+    if (!runner) co_return;
+    _runnerPictures = PicturesOf(*runner);
+    // Until the sheets of its sprites are in, or it is.
+    co_await Until([this] { return ReadPicturesAhead(_runnerPictures, /*inPerspective=*/true); });
 }
 
 Routine GameEngine::LoadSettings(bool isTutorial, int tutorialStep, bool isDebug) {
@@ -98,6 +109,7 @@ void GameEngine::AbandonLoading(std::string_view what) {
 
 void GameEngine::AssignActorFromObject(Ref<Node> object) {
     UnloadActor();
+    _runnerPictures.clear();
     _actor = object->Get<BaseActor>();
     _actorsOwnKind = _actor->GetTypeName();
     SubscribeToActor();

@@ -126,6 +126,7 @@ private:
     static constexpr const char* kRandomStream = "TrackManager";
     /// The tiles of the current location and the pickup, held for the run.
     std::vector<platform::AnyAssetPtr> _preloaded;
+    bool _startingTilesPlaced = false;
     static constexpr float kNoLimit = -1;
     /// How far past a landing the ground is cleared as well.
     static constexpr float kLandingStretch = 15;
@@ -136,7 +137,9 @@ private:
     void ChooseFirstLocation(bool isDebug);
     void SpawnStartingTiles(int count);
     void FillWeightedTrackEvents(bool bossMission, bool somethingIsFresh);
-    void HandleDefaultTrackLoaded() { EventDefaultTrackLoaded.Raise(); }
+    /// As `PreloadLocationTrack`, spread over frames; then tells of the starting track, once its tiles are placed.
+    Routine PreloadFirstLocation();
+    void HandleDefaultTrackLoaded() { _startingTilesPlaced = true; }
 
     // TrackManager.cpp
     void ScrollTrack();
@@ -203,6 +206,8 @@ private:
     Routine LoadLocationDecoration();
     /// Lets the last location's tiles go and loads the current one's, with the pickup.
     void PreloadLocationTrack();
+    /// The current location's tiles, with the pickup.
+    std::vector<AssetReference> TilesToPreload() const;
     void ChangeTrackSublocation(TrackLayers layer);
     void MarkSubLocationTile(PlacedSegment& placed, TrackLayers layer);
     void CheckForSubLocationEnd(const PlacedSegment& placed);

@@ -2,7 +2,9 @@
 
 #include "app/startup/Services.h"
 #include "game/GameAudio.h"
+#include "platform/content/Assets.h"
 #include "platform/render/ShaderValues.h"
+#include "platform/render/TemplatePictures.h"
 #include "progression/inventory/InventoryService.h"
 #include "runner/engine/GameEngine.h"
 #include "runner/track/PlacedSegment.h"
@@ -55,8 +57,13 @@ void TrackManager::ChangeLocation(Callback<> trackLoadedCallback) {
 
 void TrackManager::PreloadLocationTrack() {
     _preloaded.clear();
-    CurrentLocation()->PreloadTrack(_preloaded);
-    PreloadTemplate(TrackCollection->Powerup, _preloaded);
+    for (const AssetReference& tile : TilesToPreload()) PreloadTemplate(tile, _preloaded);
+}
+
+std::vector<AssetReference> TrackManager::TilesToPreload() const {
+    std::vector<AssetReference> tiles = CurrentLocation()->TrackTiles();
+    tiles.push_back(TrackCollection->Powerup);
+    return tiles;
 }
 
 Routine TrackManager::LoadLocationDecoration() {
@@ -66,9 +73,18 @@ Routine TrackManager::LoadLocationDecoration() {
     // Beside the track's node, not under it: scenery scrolls itself.
     const Ref<Node> world = GetNode().Parent();
     const AssetPtr<LocationData> location = CurrentLocation();
+    // Each part is drawn as soon as it is placed: its pictures are read meanwhile, once its sprites' sheets are in.
+    std::vector<AnyAssetPtr> pictures;
+    for (const AssetReference* part : {&location->SetDressing, &location->Skyline}) {
+        if (const AssetPtr<Template> original = Assets::TryLoad<Template>(part->Key)) {
+            std::ranges::move(PicturesOf(*original), std::back_inserter(pictures));
+        }
+    }
+    ReadPicturesAhead(pictures, /*inPerspective=*/true);
     if (location->SetDressing) {
         _setDressing =
             co_await Services::Addressables()->InstantiateFromReference(location->SetDressing, {}, {}, world);
+        ReadPicturesAhead(pictures, /*inPerspective=*/true);
     }
     if (location->Skyline) {
         _skyline = co_await Services::Addressables()->InstantiateFromReference(location->Skyline, {}, {}, world);

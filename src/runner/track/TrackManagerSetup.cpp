@@ -3,6 +3,7 @@
 #include "app/startup/Services.h"
 #include "app/util/ListExtension.h"
 #include "app/util/RandomService.h"
+#include "platform/content/Assets.h"
 #include "platform/device/Device.h"
 #include "platform/text/Text.h"
 #include "progression/inventory/InventoryService.h"
@@ -20,6 +21,9 @@ constexpr int kStartingTiles = 8;
 /// The blank run-up. A run with something new to show starts with only these, so that it comes sooner.
 constexpr int kRunUpTiles = 4;
 constexpr float kStartOffset = -30;
+/// The tiles of the run's first location load behind the wipe, this many a frame: a count, not a time, so that a run
+/// takes as many frames to start on any machine, and a recorded one replays alike.
+constexpr int kTilesLoadedPerFrame = 16;
 
 int MissionsCompleted() {
     return Services::ProfileStatsService()->MissionStats().MissionsCompleted.GetStat(
@@ -44,7 +48,7 @@ bool TrackManager::Setup(Ref<GameEngine> engine, bool isTutorial, int tutorialSt
     if (DebugTrackSegmentLabel && !Device::IsDebugBuild()) DebugTrackSegmentLabel->GetNode().Destroy();
 
     ChooseFirstLocation(isDebug);
-    PreloadLocationTrack();
+    RunTask(PreloadFirstLocation());
     RunTask(LoadLocationDecoration());
     ChangeSkyboxTint(CurrentLocation()->GetSkyboxTint(), false);
     ChangeObjectTint(CurrentLocation()->GetObjectTint(), false);
@@ -104,6 +108,18 @@ void TrackManager::ChooseFirstLocation(bool isDebug) {
     if (_isTutorial && TutorialStepSegments().empty()) {
         Log::Error("{} has no segments for tutorial step {}", CurrentLocation()->Key(), _tutorialStep);
     }
+}
+
+Routine TrackManager::PreloadFirstLocation() {
+    _preloaded.clear();
+    const std::vector<AssetReference> tiles = TilesToPreload();
+    for (size_t tile = 0; tile < tiles.size(); ++tile) {
+        if (tile > 0 && tile % kTilesLoadedPerFrame == 0) co_await NextFrame();
+        PreloadTemplate(tiles[tile], _preloaded);
+    }
+    // The hero comes in once the track is whole, so that the run's first frames are spared the rest.
+    co_await Until([this] { return _startingTilesPlaced; });
+    EventDefaultTrackLoaded.Raise();
 }
 
 void TrackManager::SpawnStartingTiles(int count) {

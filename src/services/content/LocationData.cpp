@@ -82,22 +82,24 @@ void LocationData::SetupSublocation() {
     for (TrackSegmentSubLocationPool& subLocation : SubLocationsPool) subLocation.Setup();
 }
 
-void LocationData::PreloadTrack(PreloadedAssets& into) const {
-    const auto preload = [&into](const Pools& pools) {
+std::vector<AssetReference> LocationData::TrackTiles() const {
+    std::vector<AssetReference> tiles;
+    const auto add = [&tiles](const Pools& pools) {
         for (const TrackSegmentPool& pool : pools) {
             if (pool.type != TrackSegmentType::Character) continue;
-            for (const TrackSegmentData& segment : pool.Segments) PreloadTemplate(segment.TrackSegment, into);
+            for (const TrackSegmentData& segment : pool.Segments) tiles.push_back(segment.TrackSegment);
         }
     };
-    const auto preloadPlace = [&preload](const TrackSegmentPools& place) {
+    const auto addPlace = [&add](const TrackSegmentPools& place) {
         for (const Pools* pools :
              {&place.BlankSegments, &place.EasySegments, &place.MediumSegments, &place.HardSegments})
-            preload(*pools);
+            add(*pools);
     };
-    preload(DefaultPool.SpecialSegments);
-    preloadPlace(DefaultPool);
+    add(DefaultPool.SpecialSegments);
+    addPlace(DefaultPool);
     // A sub-location comes in the middle of the run, with no screen to load behind, so its tiles are loaded too.
-    for (const TrackSegmentSubLocationPool& each : SubLocationsPool) preloadPlace(each);
+    for (const TrackSegmentSubLocationPool& each : SubLocationsPool) addPlace(each);
+    return tiles;
 }
 
 void LocationData::ShuffleSubLocations() {

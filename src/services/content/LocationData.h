@@ -78,9 +78,9 @@ public:
 
     /// Prepares the record for a run.
     void SetupSublocation();
-    /// Loads the templates of the on-foot track, its sub-locations too, and the meshes they name, so that no tile
-    /// stalls a frame when it is first placed.
-    void PreloadTrack(PreloadedAssets& into) const;
+    /// The templates of the on-foot track, its sub-locations' too: what is loaded ahead, with the meshes they name, so
+    /// that no tile stalls a frame when it is first placed.
+    std::vector<AssetReference> TrackTiles() const;
     bool HasSubLocations() const { return !_subLocationsPool.empty(); }
     void ChangeSubLocation();
     bool IsDefaultSubLocation() const { return !_useSubLocation; }

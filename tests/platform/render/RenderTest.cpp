@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <numbers>
+#include <thread>
 
 #include "platform/Platform.h"
 #include "platform/device/Window.h"
@@ -179,6 +180,22 @@ TEST_F(Render, AWrittenPictureShowsEachNewPartFlatAndInPerspective) {
     EXPECT_NEAR(seen(0.75f).r, 0.75f, 0.05f);
 }
 
+// A picture on the device without smaller levels, read ahead for perspective, is read again with them, and shows their
+// mean when it is first seen so.
+TEST_F(Render, APictureReadAheadForPerspectiveGainsItsLevels) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(Files::Write(folder / "stripes.png", Stripes().EncodePng()));
+    const AssetPtr<Texture> picture = Texture::FromFile(folder / "stripes.png");
+    AddSheet(Color::White(), 0)->Picture = Sprite::Of(picture);
+    Graphics::CaptureScreen();
+
+    picture->ReadAhead(/*inPerspective=*/true);
+    SeeInPerspective();
+    const Color seen = Graphics::CaptureScreen().At(kSide / 2, kSide / 2);
+    EXPECT_NEAR(seen.r, 0.75f, 0.05f);
+    EXPECT_NEAR(seen.b, 0.25f, 0.05f);
+}
+
 // Leaving a screen frees the pictures that the next one does not draw; one that is wanted again is read again.
 TEST_F(Render, AnUndrawnPictureLeavesTheDeviceAndComesBackFromItsFile) {
     const TemporaryFolder folder;
@@ -240,6 +257,32 @@ TEST_F(Render, APictureReadAheadIsDrawnAndOneAskedForStaysForTheNextScreen) {
     EXPECT_NE(At(0.5f, 0.5f), kRed);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("damaged.png is corrupt"), std::string::npos);
+}
+
+// A picture whose reading ahead is done goes to the device before a frame draws it; one that is still not drawn when
+// the next screen has come in is let go, though it was asked for, as if it had never been read.
+TEST_F(Render, APictureReadAheadGoesToTheDeviceEarlyAndIsLetGoIfNotDrawn) {
+    const TemporaryFolder folder;
+    Bitmap red(8, 8);
+    for (int y = 0; y < red.Height; ++y) {
+        for (uint8_t* pixel = red.Row(y); pixel != red.Row(y + 1); pixel += 4) pixel[0] = pixel[3] = 255;
+    }
+    ASSERT_TRUE(Files::Write(folder / "red.png", red.EncodePng()));
+    ASSERT_TRUE(Files::Write(folder / "unseen.png", red.EncodePng()));
+    const AssetPtr<Texture> shown = Texture::FromFile(folder / "red.png");
+    const AssetPtr<Texture> unseen = Texture::FromFile(folder / "unseen.png");
+    Texture::CountDrawsFromNow();
+    shown->ReadAhead();
+    unseen->ReadAhead();
+    for (int frame = 0; frame < 30; ++frame) {
+        Graphics::DrawFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+
+    AddSheet(Color::White(), 0)->Picture = Sprite::Of(shown);
+    EXPECT_EQ(At(0.5f, 0.5f), kRed);
+    EXPECT_EQ(Texture::ReleaseUndrawn(), static_cast<size_t>(8 * 8 * 4));
+    EXPECT_EQ(At(0.5f, 0.5f), kRed);
 }
 
 TEST_F(Render, MasksAndClipsNestAndEnd) {

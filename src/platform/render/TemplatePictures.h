@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/scene/Template.h"
+
+namespace platform {
+
+/// The sprites, materials and pictures that the shown objects of a copy of `original` would draw: those its fields
+/// name, leaving out what is authored inactive. Loading a sprite asks for its sheet, which may come on a later frame.
+std::vector<AnyAssetPtr> PicturesOf(const Template& original);
+
+/// Starts reading the pictures of `pictures`, as `Texture::ReadAhead` does. False while a sprite's sheet is still on
+/// its way; asked again, it reads those that came meanwhile.
+bool ReadPicturesAhead(const std::vector<AnyAssetPtr>& pictures, bool inPerspective);
+
+}  // namespace platform
