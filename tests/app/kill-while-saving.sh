@@ -129,12 +129,13 @@ steps() {
     }' "$1"
 }
 
-# Plays the script, killed before that step.
+# Plays the script, killed before that step; a kill that misses its step would pass for a save that was never cut.
 play_killed_at() {
-    local call file number
+    local call file number status=0
     read -r call file number _ < <(sed -n "$2p" "$folder/steps")
     { traced -o /dev/null -P "$file" -e trace="$call" -e inject="$call":signal=KILL:when="$number" \
-        "$playtest" --data "$data" --seed 1 --no-render "$folder/$1.playtest" >"$log" 2>&1 || true; } 2>/dev/null
+        "$playtest" --data "$data" --seed 1 --no-render "$folder/$1.playtest" >"$log" 2>&1 || status=$?; } 2>/dev/null
+    ((status == 128 + 9)) || fail "not killed before step $2 of the $1, $call number $number of $file"
 }
 
 play setup || fail "the profile cannot be made"

@@ -352,10 +352,13 @@ TEST_F(GameSaveTest, ADiskThatHangsHoldsTheQuitForALimitedTimeAndTheSaveIsWritte
     EXPECT_GE(waited, SaveWriter::kLongestWait);
     EXPECT_LT(waited, 2 * SaveWriter::kLongestWait);
     EXPECT_EQ(errors.size(), 1u);
-    // Once the disk has let the game down, the saves that follow do not wait for it again.
+    // Once the disk has let the game down, the saves that follow do not wait for it again; each that is left waiting
+    // is logged, once.
     save->MasterProfile()->SFXMuted = true;
     save->Save();
+    EXPECT_FALSE(save->WaitForWrites());
     EXPECT_LT(std::chrono::steady_clock::now() - start, 2 * SaveWriter::kLongestWait);
+    EXPECT_EQ(errors.size(), 2u);
 
     // Once the disk gets on and has written anything, it is waited for again.
     disk.set_value();

@@ -25,9 +25,11 @@ bool SaveWriter::Wait() const {
     std::unique_lock lock(_queue->Mutex);
     const auto written = [&] { return _queue->Done == _queue->HandedOver; };
     // A disk that has let one wait run out, and written nothing since, is not waited for again.
-    if (!written() && _queue->StalledAt == _queue->Done) return false;
-    if (_queue->Changed.wait_for(lock, kLongestWait, written)) return true;
+    const bool stalled = _queue->StalledAt == _queue->Done;
+    if (written() || (!stalled && _queue->Changed.wait_for(lock, kLongestWait, written))) return true;
     _queue->StalledAt = _queue->Done;
+    // Each save that the game goes on without, and that may yet be lost, is logged once.
+    if (std::exchange(_queue->Reported, _queue->HandedOver) == _queue->HandedOver) return false;
     Log::Error("The disk has not finished saving the game in {} s; the game goes on without waiting",
                kLongestWait.count());
     return false;

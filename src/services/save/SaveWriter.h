@@ -30,7 +30,7 @@ public:
 
     void Write(Snapshot snapshot);
     /// Waits until every save handed over is on disk, or has failed as the log says. False, and logged, after
-    /// `kLongestWait`; then false at once until the writer gets on.
+    /// `kLongestWait`; then false at once until the writer gets on, logged again only for a newer save.
     bool Wait() const;
 
 private:
@@ -42,8 +42,9 @@ private:
         /// place of is done with it.
         uint64_t HandedOver = 0;
         uint64_t Done = 0;
-        /// What was done when a wait last ran out.
+        /// What was done when a wait last ran out, and the newest save then handed over that was logged as waiting.
         std::optional<uint64_t> StalledAt;
+        uint64_t Reported = 0;
         bool Closing = false;
     };
     static void Run(std::shared_ptr<Queue> queue);
