@@ -96,13 +96,17 @@ void RenderQueue::AddMesh(MeshDraw draw) {
         bounds.Min += sink;
         bounds.Max += sink;
     }
-    if (bounds.Min == bounds.Max || !Sees(bounds, _camera && _camera->Outdoors && !draw.Backdrop)) return;
-    if (draw.Tint.a <= 0) return;
+    const bool bent = _camera && _camera->Outdoors && !draw.Backdrop;
+    if (bounds.Min == bounds.Max || draw.Tint.a <= 0 || !Sees(bounds, bent)) return;
+    const auto [firstTriangle, triangleCount] = ShownTriangles(*draw.Shape, draw.Transform, bent);
+    if (triangleCount == 0) return;
 
     const bool opaque = draw.Tint.a >= 1 && (!draw.Look || draw.Look->EffectiveBlend() == BlendMode::Opaque);
     const float distance = glm::dot(bounds.Center() - ViewPosition(), ViewForward());
     std::vector<Item>& items = opaque && draw.SortingOrder == 0 ? _opaque : _sorted;
-    items.push_back({draw, distance, items.size()});
+    Item& item = items.emplace_back(draw, distance, items.size());
+    item.FirstTriangle = firstTriangle;
+    item.TriangleCount = triangleCount;
 }
 
 bool RenderQueue::Sees(Bounds bounds, bool bent) const {
@@ -117,6 +121,18 @@ bool RenderQueue::Sees(Bounds bounds, bool bent) const {
     return std::ranges::all_of(_planes, [&](Vec4 plane) {
         return glm::dot(Vec3(plane), bounds.Center()) + glm::dot(glm::abs(Vec3(plane)), bounds.Extents()) >= -plane.w;
     });
+}
+
+std::pair<uint32_t, uint32_t> RenderQueue::ShownTriangles(const Mesh& mesh, const Mat4& transform, bool bent) const {
+    // A mesh of one part has just passed the same test. Leaving out only the parts before the first seen and after
+    // the last keeps every triangle drawn in its order, which decides between surfaces at the same depth.
+    const std::span<const MeshPart> parts = mesh.Parts();
+    if (parts.size() == 1) return {0, parts[0].TriangleCount};
+    const auto seen = [&](const MeshPart& part) { return Sees(part.Box.Transformed(transform), bent); };
+    const auto first = std::ranges::find_if(parts, seen);
+    if (first == parts.end()) return {0, 0};
+    const MeshPart& last = *std::ranges::find_if(parts.rbegin(), parts.rend(), seen);
+    return {first->FirstTriangle, last.FirstTriangle + last.TriangleCount - first->FirstTriangle};
 }
 
 float RenderQueue::SinkOncePassed(const Bounds& bounds) const {

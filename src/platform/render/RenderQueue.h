@@ -47,6 +47,9 @@ public:
         /// Without a mesh: its batches in the draw list.
         size_t FirstBatch = 0;
         size_t EndBatch = 0;
+        /// With a mesh: its triangles from the first of its parts that may be seen to the last.
+        uint32_t FirstTriangle = 0;
+        uint32_t TriangleCount = 0;
     };
 
     /// Asks every drawable that the camera sees, and sorts what they give.
@@ -62,6 +65,8 @@ private:
     void Sort();
     void CloseSection();
     bool Sees(Bounds bounds, bool bent) const;
+    /// The first triangle and the number of them that `Item` says, none if every part is out of sight.
+    std::pair<uint32_t, uint32_t> ShownTriangles(const Mesh& mesh, const Mat4& transform, bool bent) const;
     /// How far a mesh that gets out of the way has sunk, by how far it lies behind "_PassedZ".
     float SinkOncePassed(const Bounds& bounds) const;
 
