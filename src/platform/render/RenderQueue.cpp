@@ -58,12 +58,12 @@ void RenderQueue::Begin(const Camera* camera) {
 
 void RenderQueue::Sort() {
     // Near things first spares the pixels behind them; equal meshes stay together so that they become one draw.
-    std::unordered_map<const Mesh*, float> nearest;
+    _nearest.clear();
     for (const Item& item : _opaque) {
-        float& distance = nearest.try_emplace(item.Solid.Shape, item.Distance).first->second;
+        float& distance = _nearest.try_emplace(item.Solid.Shape, item.Distance).first->second;
         distance = std::min(distance, item.Distance);
     }
-    for (Item& item : _opaque) item.Distance = nearest[item.Solid.Shape];
+    for (Item& item : _opaque) item.Distance = _nearest[item.Solid.Shape];
     std::ranges::sort(_opaque, {}, [](const Item& item) {
         return std::tuple(item.Distance, item.Solid.Shape, item.Solid.Look, item.Arrival);
     });
@@ -102,8 +102,13 @@ void RenderQueue::AddMesh(MeshDraw draw) {
     if (triangleCount == 0) return;
 
     const bool opaque = draw.Tint.a >= 1 && (!draw.Look || draw.Look->EffectiveBlend() == BlendMode::Opaque);
-    const float distance = glm::dot(bounds.Center() - ViewPosition(), ViewForward());
-    std::vector<Item>& items = opaque && draw.SortingOrder == 0 ? _opaque : _sorted;
+    const bool solid = opaque && draw.SortingOrder == 0;
+    // Solid meshes go near to far by the nearest point of their boxes: the tile that the camera stands over comes
+    // first, before all that it hides, such as the ground laid under it. What lets the picture behind show through
+    // goes far to near by its middle.
+    const float distance = solid ? glm::distance(bounds.ClosestPoint(ViewPosition()), ViewPosition())
+                                 : glm::dot(bounds.Center() - ViewPosition(), ViewForward());
+    std::vector<Item>& items = solid ? _opaque : _sorted;
     Item& item = items.emplace_back(draw, distance, items.size());
     item.FirstTriangle = firstTriangle;
     item.TriangleCount = triangleCount;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "platform/render/DrawList.h"
 
 namespace platform {
@@ -79,6 +81,8 @@ private:
     float _passedZ = 0;
     DrawList _shapes;
     std::optional<size_t> _openSection;
+    /// For each mesh among the opaque ones, its nearest copy; kept from frame to frame for its room.
+    std::unordered_map<const Mesh*, float> _nearest;
     std::vector<Item> _opaque;
     std::vector<Item> _sorted;
     std::vector<const Material*> _passes;

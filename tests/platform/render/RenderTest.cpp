@@ -301,6 +301,22 @@ TEST_F(Render, OnlyTheSeenStretchOfALongMeshIsDrawnForEachOfItsCopies) {
     EXPECT_LT(Graphics::LastFrame().Triangles, 1200);
 }
 
+TEST_F(Render, TheGroundUnderTheCameraIsDrawnBeforeWhatStandsFurtherOn) {
+    // Its middle lies beyond the square, its near end behind the camera.
+    const AssetPtr<Mesh> ground = MakeAsset<Mesh>(std::vector<MeshVertex>{{{-1, -0.5f, -20}, kUp, {}},
+                                                                          {{-1, -0.5f, 40}, kUp, {}},
+                                                                          {{1, -0.5f, 40}, kUp, {}},
+                                                                          {{1, -0.5f, -20}, kUp, {}}},
+                                                  std::vector<uint32_t>{0, 1, 2, 0, 2, 3});
+    AddSquare(kRed, {});
+    Node::Create("Ground")->Add<MeshRenderer>()->SharedMesh = ground;
+
+    RenderQueue queue;
+    queue.Collect(_camera.Get());
+    ASSERT_EQ(queue.Opaque().size(), 2);
+    EXPECT_EQ(queue.Opaque().front().Solid.Shape, ground.Get());
+}
+
 TEST_F(Render, WhatTheBendBringsIntoViewIsNotCulled) {
     _camera->Outdoors = true;
     _camera->FogStart = 200;
