@@ -282,7 +282,7 @@ TEST_F(Render, OnlyTheSeenStretchOfALongMeshIsDrawnForEachOfItsCopies) {
     std::vector<uint32_t> indices;
     for (int square = 0; square < 600; ++square) {
         const auto first = static_cast<uint32_t>(corners.size());
-        for (const Vec2 corner : {Vec2(-0.2f, -0.2f), Vec2(-0.2f, 0.2f), Vec2(0.2f, 0.2f), Vec2(0.2f, -0.2f)}) {
+        for (const Vec2& corner : {Vec2(-0.2f, -0.2f), Vec2(-0.2f, 0.2f), Vec2(0.2f, 0.2f), Vec2(0.2f, -0.2f)}) {
             corners.push_back({{square + corner.x, corner.y, 0}, -kForward, {}});
         }
         for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
