@@ -67,7 +67,7 @@ private:
     void Sort();
     void CloseSection();
     bool Sees(Bounds bounds, bool bent) const;
-    /// The first triangle and the number of them that `Item` says, none if every part is out of sight.
+    /// The first triangle and the count of the run from the first part in sight to the last; a count of 0 if none is.
     std::pair<uint32_t, uint32_t> ShownTriangles(const Mesh& mesh, const Mat4& transform, bool bent) const;
     /// How far a mesh that gets out of the way has sunk, by how far it lies behind "_PassedZ".
     float SinkOncePassed(const Bounds& bounds) const;
