@@ -13,12 +13,23 @@ AnyAssetPtr LoadMesh(const CatalogueEntry& entry) {
 
 const AssetLoader kLoader("mesh", TypeName<Mesh>(), &LoadMesh);
 
+/// Fewer would mean more boxes to test each frame for little more left out.
+constexpr uint32_t kTrianglesPerPart = 256;
+
 }  // namespace
 
 Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices)
     : _vertices(std::move(vertices)), _indices(std::move(indices)) {
     if (!_vertices.empty()) _bounds = {_vertices[0].Position, _vertices[0].Position};
     for (const MeshVertex& vertex : _vertices) _bounds.Include(vertex.Position);
+
+    const auto triangles = static_cast<uint32_t>(_indices.size() / 3);
+    for (uint32_t first = 0; first < triangles; first += kTrianglesPerPart) {
+        MeshPart& part = _parts.emplace_back(first, std::min(kTrianglesPerPart, triangles - first));
+        const auto corners = std::span(_indices).subspan(first * 3, part.TriangleCount * 3);
+        part.Box = {_vertices[corners[0]].Position, _vertices[corners[0]].Position};
+        for (const uint32_t corner : corners) part.Box.Include(_vertices[corner].Position);
+    }
 }
 
 void Mesh::Bind() {

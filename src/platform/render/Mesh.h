@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -17,6 +18,13 @@ struct MeshVertex {
     std::array<uint8_t, 4> Rgba{255, 255, 255, 255};
 };
 
+/// A run of a mesh's triangles, in their order, and the box around them.
+struct MeshPart {
+    uint32_t FirstTriangle = 0;
+    uint32_t TriangleCount = 0;
+    Bounds Box;
+};
+
 /// Coloured triangles, clockwise from the front.
 class Mesh final : public Asset {
 public:
@@ -27,6 +35,8 @@ public:
 
     const Bounds& LocalBounds() const { return _bounds; }
     int TriangleCount() const { return static_cast<int>(_indices.size() / 3); }
+    /// Its triangles in runs of a few hundred, so that the parts of a long tile that lie out of sight can be left out.
+    std::span<const MeshPart> Parts() const { return _parts; }
 
     /// For the renderer: makes it the current vertex array.
     void Bind();
@@ -35,6 +45,7 @@ private:
     std::vector<MeshVertex> _vertices;
     std::vector<uint32_t> _indices;
     Bounds _bounds;
+    std::vector<MeshPart> _parts;
     GpuObject _array;
     GpuObject _vertexBuffer;
     GpuObject _indexBuffer;

@@ -58,12 +58,12 @@ void RenderQueue::Begin(const Camera* camera) {
 
 void RenderQueue::Sort() {
     // Near things first spares the pixels behind them; equal meshes stay together so that they become one draw.
-    std::unordered_map<const Mesh*, float> nearest;
+    _nearest.clear();
     for (const Item& item : _opaque) {
-        float& distance = nearest.try_emplace(item.Solid.Shape, item.Distance).first->second;
+        float& distance = _nearest.try_emplace(item.Solid.Shape, item.Distance).first->second;
         distance = std::min(distance, item.Distance);
     }
-    for (Item& item : _opaque) item.Distance = nearest[item.Solid.Shape];
+    for (Item& item : _opaque) item.Distance = _nearest[item.Solid.Shape];
     std::ranges::sort(_opaque, {}, [](const Item& item) {
         return std::tuple(item.Distance, item.Solid.Shape, item.Solid.Look, item.Arrival);
     });
@@ -96,13 +96,22 @@ void RenderQueue::AddMesh(MeshDraw draw) {
         bounds.Min += sink;
         bounds.Max += sink;
     }
-    if (bounds.Min == bounds.Max || !Sees(bounds, _camera && _camera->Outdoors && !draw.Backdrop)) return;
-    if (draw.Tint.a <= 0) return;
+    const bool bent = _camera && _camera->Outdoors && !draw.Backdrop;
+    if (bounds.Min == bounds.Max || draw.Tint.a <= 0 || !Sees(bounds, bent)) return;
+    const auto [firstTriangle, triangleCount] = ShownTriangles(*draw.Shape, draw.Transform, bent);
+    if (triangleCount == 0) return;
 
     const bool opaque = draw.Tint.a >= 1 && (!draw.Look || draw.Look->EffectiveBlend() == BlendMode::Opaque);
-    const float distance = glm::dot(bounds.Center() - ViewPosition(), ViewForward());
-    std::vector<Item>& items = opaque && draw.SortingOrder == 0 ? _opaque : _sorted;
-    items.push_back({draw, distance, items.size()});
+    const bool solid = opaque && draw.SortingOrder == 0;
+    // Solid meshes go near to far by the nearest point of their boxes: the tile that the camera stands over comes
+    // first, before all that it hides, such as the ground laid under it. What lets the picture behind show through
+    // goes far to near by its middle.
+    const float distance = solid ? glm::distance(bounds.ClosestPoint(ViewPosition()), ViewPosition())
+                                 : glm::dot(bounds.Center() - ViewPosition(), ViewForward());
+    std::vector<Item>& items = solid ? _opaque : _sorted;
+    Item& item = items.emplace_back(draw, distance, items.size());
+    item.FirstTriangle = firstTriangle;
+    item.TriangleCount = triangleCount;
 }
 
 bool RenderQueue::Sees(Bounds bounds, bool bent) const {
@@ -117,6 +126,18 @@ bool RenderQueue::Sees(Bounds bounds, bool bent) const {
     return std::ranges::all_of(_planes, [&](Vec4 plane) {
         return glm::dot(Vec3(plane), bounds.Center()) + glm::dot(glm::abs(Vec3(plane)), bounds.Extents()) >= -plane.w;
     });
+}
+
+std::pair<uint32_t, uint32_t> RenderQueue::ShownTriangles(const Mesh& mesh, const Mat4& transform, bool bent) const {
+    // A mesh of one part has just passed the same test. Leaving out only the parts before the first seen and after
+    // the last keeps every triangle drawn in its order, which decides between surfaces at the same depth.
+    const std::span<const MeshPart> parts = mesh.Parts();
+    if (parts.size() == 1) return {0, parts[0].TriangleCount};
+    const auto seen = [&](const MeshPart& part) { return Sees(part.Box.Transformed(transform), bent); };
+    const auto first = std::ranges::find_if(parts, seen);
+    if (first == parts.end()) return {0, 0};
+    const MeshPart& last = *std::ranges::find_if(parts.rbegin(), parts.rend(), seen);
+    return {first->FirstTriangle, last.FirstTriangle + last.TriangleCount - first->FirstTriangle};
 }
 
 float RenderQueue::SinkOncePassed(const Bounds& bounds) const {

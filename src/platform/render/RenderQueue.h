@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "platform/render/DrawList.h"
 
 namespace platform {
@@ -47,6 +49,9 @@ public:
         /// Without a mesh: its batches in the draw list.
         size_t FirstBatch = 0;
         size_t EndBatch = 0;
+        /// With a mesh: its triangles from the first of its parts that may be seen to the last.
+        uint32_t FirstTriangle = 0;
+        uint32_t TriangleCount = 0;
     };
 
     /// Asks every drawable that the camera sees, and sorts what they give.
@@ -62,6 +67,8 @@ private:
     void Sort();
     void CloseSection();
     bool Sees(Bounds bounds, bool bent) const;
+    /// The first triangle and the count of the run from the first part in sight to the last; a count of 0 if none is.
+    std::pair<uint32_t, uint32_t> ShownTriangles(const Mesh& mesh, const Mat4& transform, bool bent) const;
     /// How far a mesh that gets out of the way has sunk, by how far it lies behind "_PassedZ".
     float SinkOncePassed(const Bounds& bounds) const;
 
@@ -74,6 +81,8 @@ private:
     float _passedZ = 0;
     DrawList _shapes;
     std::optional<size_t> _openSection;
+    /// For each mesh among the opaque ones, its nearest copy; kept from frame to frame for its room.
+    std::unordered_map<const Mesh*, float> _nearest;
     std::vector<Item> _opaque;
     std::vector<Item> _sorted;
     std::vector<const Material*> _passes;

@@ -319,6 +319,47 @@ TEST_F(Render, EqualMeshesAreOneDrawAndUnseenOnesNone) {
     EXPECT_EQ(Graphics::LastFrame().Triangles, 6);
 }
 
+TEST_F(Render, OnlyTheSeenStretchOfALongMeshIsDrawnForEachOfItsCopies) {
+    // Six hundred small squares a unit apart along x, far more than the view's two units show.
+    std::vector<MeshVertex> corners;
+    std::vector<uint32_t> indices;
+    for (int square = 0; square < 600; ++square) {
+        const auto first = static_cast<uint32_t>(corners.size());
+        for (const Vec2& corner : {Vec2(-0.2f, -0.2f), Vec2(-0.2f, 0.2f), Vec2(0.2f, 0.2f), Vec2(0.2f, -0.2f)}) {
+            corners.push_back({{square + corner.x, corner.y, 0}, -kForward, {}});
+        }
+        for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+    }
+    _square = MakeAsset<Mesh>(std::move(corners), std::move(indices));
+    AddSquare(kRed, {0, 0.5f, 0});
+    AddSquare(kGreen, {-300, -0.5f, 0});
+
+    const Bitmap picture = Graphics::CaptureScreen();
+    EXPECT_EQ(At(picture, 0.5f, 0.75f), kRed);
+    EXPECT_EQ(At(picture, 0.5f, 0.25f), kGreen);
+    EXPECT_EQ(At(picture, 0.95f, 0.25f), kGreen);
+    EXPECT_EQ(At(picture, 0.25f, 0.75f), Color::Black());
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::LastFrame().DrawCalls, 2);
+    EXPECT_LT(Graphics::LastFrame().Triangles, 1200);
+}
+
+TEST_F(Render, TheGroundUnderTheCameraIsDrawnBeforeWhatStandsFurtherOn) {
+    // Its middle lies beyond the square, its near end behind the camera.
+    const AssetPtr<Mesh> ground = MakeAsset<Mesh>(std::vector<MeshVertex>{{{-1, -0.5f, -20}, kUp, {}},
+                                                                          {{-1, -0.5f, 40}, kUp, {}},
+                                                                          {{1, -0.5f, 40}, kUp, {}},
+                                                                          {{1, -0.5f, -20}, kUp, {}}},
+                                                  std::vector<uint32_t>{0, 1, 2, 0, 2, 3});
+    AddSquare(kRed, {});
+    Node::Create("Ground")->Add<MeshRenderer>()->SharedMesh = ground;
+
+    RenderQueue queue;
+    queue.Collect(_camera.Get());
+    ASSERT_EQ(queue.Opaque().size(), 2);
+    EXPECT_EQ(queue.Opaque().front().Solid.Shape, ground.Get());
+}
+
 TEST_F(Render, WhatTheBendBringsIntoViewIsNotCulled) {
     _camera->Outdoors = true;
     _camera->FogStart = 200;

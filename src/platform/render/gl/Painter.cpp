@@ -16,9 +16,10 @@ bool IsMirrored(const Mat4& transform) {
     return glm::determinant(glm::mat3(transform)) < 0;
 }
 
-bool DrawTogether(const MeshDraw& a, const MeshDraw& b) {
-    return a.Shape == b.Shape && a.Look == b.Look && a.Backdrop == b.Backdrop &&
-           IsMirrored(a.Transform) == IsMirrored(b.Transform);
+bool DrawTogether(const RenderQueue::Item& a, const RenderQueue::Item& b) {
+    return a.Solid.Shape == b.Solid.Shape && a.Solid.Look == b.Solid.Look && a.Solid.Backdrop == b.Solid.Backdrop &&
+           IsMirrored(a.Solid.Transform) == IsMirrored(b.Solid.Transform) && a.FirstTriangle == b.FirstTriangle &&
+           a.TriangleCount == b.TriangleCount;
 }
 
 }  // namespace
@@ -109,9 +110,9 @@ void Painter::PaintItems(std::span<const RenderQueue::Item> items, size_t& insta
         const RenderQueue::Item& item = items[i];
         size_t count = 1;
         if (item.Solid.Shape) {
-            while (i + count < items.size() && DrawTogether(item.Solid, items[i + count].Solid)) ++count;
+            while (i + count < items.size() && DrawTogether(item, items[i + count])) ++count;
             FlushBatch();
-            PaintMeshes(item.Solid, instance, count, blended);
+            PaintMeshes(item, instance, count, blended);
             instance += count;
         }
         for (size_t batch = item.FirstBatch; batch < item.EndBatch; ++batch)

@@ -41,7 +41,7 @@ private:
     void Count(int triangles);
 
     // In PainterMeshes.cpp.
-    void PaintMeshes(const MeshDraw& draw, size_t firstInstance, size_t count, bool blended);
+    void PaintMeshes(const RenderQueue::Item& item, size_t firstInstance, size_t count, bool blended);
     void UseMaterial(const MeshDraw& draw, const Material& material);
 
     // In PainterShapes.cpp.

@@ -15,7 +15,8 @@ void Switch(GLenum feature, bool on) {
 
 }  // namespace
 
-void Painter::PaintMeshes(const MeshDraw& draw, size_t firstInstance, size_t count, bool blended) {
+void Painter::PaintMeshes(const RenderQueue::Item& item, size_t firstInstance, size_t count, bool blended) {
+    const MeshDraw& draw = item.Solid;
     const Material& material = draw.Look ? *draw.Look : _plainToon;
     UseMaterial(draw, material);
     Switch(GL_BLEND, blended);
@@ -30,8 +31,9 @@ void Painter::PaintMeshes(const MeshDraw& draw, size_t firstInstance, size_t cou
                                  firstInstance * sizeof(Instance) + vector * sizeof(Vec4));
         glVertexAttribDivisor(kFirstInstanceVector + vector, 1);
     }
-    glDrawElementsInstanced(GL_TRIANGLES, draw.Shape->TriangleCount() * 3, GL_UNSIGNED_INT, nullptr, count);
-    Count(draw.Shape->TriangleCount() * count);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(item.TriangleCount * 3), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(item.FirstTriangle * 3 * sizeof(uint32_t)), count);
+    Count(static_cast<int>(item.TriangleCount * count));
 }
 
 void Painter::UseMaterial(const MeshDraw& draw, const Material& material) {
