@@ -86,7 +86,8 @@ play() {
            $load}'
 }
 
-# Ten missions, one after another, drawn as on screen; each line of the campaign covers a run and its way back.
+# Ten missions, one after another, drawn as on screen; each line of the campaign covers a run and its way back, and
+# gives apart its frames of play, those that show the run's track rolling on with nothing over it.
 campaign() {
     rm -rf "$work/campaign" && cp -r "$work/player" "$work/campaign"
     {
@@ -97,6 +98,8 @@ campaign() {
     jq -cs --argjson peak "$(megabytes "$work/campaign.kb")" --arg load "$(load)" '
         {measure: "campaign", runs: length, frames: map(.frames) | add, frames_over_33: map(.frames_over_33) | add,
          frame_ms_max: map(.frame_ms_max) | max, frame_ms_p99: map(.frame_ms_p99) | max,
+         play_frames: map(.play_frames) | add, play_frames_over_33: map(.play_frames_over_33) | add,
+         play_frame_ms_max: map(.play_frame_ms_max) | max,
          wipe_frame_ms_max: map(.wipe_frame_ms_max) | max, draw_calls_max: map(.draw_calls_max) | max,
          triangles_max: map(.triangles_max) | max, peak_mb: $peak, $load}' "$work/campaign.runs"
 }
@@ -135,7 +138,8 @@ show() {
              .triangles_max, .peak_mb, (.load // "" | if . == "" then . else "  " + . end)] | @tsv
         elif .measure == "campaign" then
             "campaign of \(.runs) runs: \(.frames) frames outside the wipes, \(.frames_over_33) of them over 33 ms, " +
-            "worst \(.frame_ms_max) ms, p99 at most \(.frame_ms_p99) ms; worst under a wipe " +
+            "worst \(.frame_ms_max) ms, p99 at most \(.frame_ms_p99) ms; in play \(.play_frames) frames, " +
+            "\(.play_frames_over_33) of them over 33 ms, worst \(.play_frame_ms_max) ms; worst under a wipe " +
             "\(.wipe_frame_ms_max) ms; draw calls \(.draw_calls_max), triangles \(.triangles_max); peak " +
             "\(.peak_mb) MB" + load
         else "process start to first frame: \(.start_ms) ms (median of 5)" + load end' |
@@ -163,6 +167,6 @@ if ((runs > 1)); then
     jq -cs --argjson runs "$runs" '. as $all | .[:length / $runs][] | del(.load) as $first
         | [$all[] | select(.measure == $first.measure and .location == $first.location)] as $each
         | $first | with_entries(.key as $key | .value |= if type != "number" then .
-            elif $key == "frames" or $key == "runs" then $each | map(.[$key]) | min
+            elif $key == "frames" or $key == "play_frames" or $key == "runs" then $each | map(.[$key]) | min
             else $each | map(.[$key]) | max end)' "$work/runs" | show
 fi

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "app/startup/Services.h"
+#include "app/view/BaseView.h"
 #include "app/view/ViewManager.h"
 #include "boot/Boot.h"
 #include "platform/core/Json.h"
@@ -15,6 +16,7 @@
 #include "platform/input/Touchscreen.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/VideoDecoder.h"
+#include "runner/engine/GameEngine.h"
 
 #if defined(__has_feature) && __has_feature(address_sanitizer)
 #include <sanitizer/allocator_interface.h>
@@ -71,6 +73,14 @@ double HeapMegabytes() {
     return Rounded(held / (1024 * 1024));
 }
 
+/// Whether the frame shows a run in play: its screen is shown with no popup over it, and its track rolls on.
+bool ShowsPlay(const ViewManager& views) {
+    const Ref<BaseView> view = views.CurrentView();
+    if (!view || view->GetTypeName() != "GameView" || !view->IsShown() || views.ArePopupsShowing()) return false;
+    const Ref<GameEngine> engine = Scenes::FindFirst<GameEngine>();
+    return engine && engine->IsTrackMoving();
+}
+
 }  // namespace
 
 int Session::FramesIn(float seconds) {
@@ -112,6 +122,10 @@ void Session::Step() {
     } else {
         _measures.StepMs.push_back(stepMs);
         if (frameMs) _measures.FrameMs.push_back(*frameMs);
+        if (views && ShowsPlay(*views)) {
+            ++_measures.PlayFrames;
+            if (frameMs) _measures.PlayFrameMs.push_back(*frameMs);
+        }
     }
     FailOnErrors();
 
@@ -199,6 +213,10 @@ std::string Session::TakeStats() {
                  {"step_ms_max", Longest(taken.StepMs)},
                  {"frame_ms_max", Longest(taken.FrameMs)},
                  {"frames_over_33", OverBudget(taken.FrameMs)},
+                 {"play_frames", taken.PlayFrames},
+                 {"play_frame_ms_p99", Percentile(taken.PlayFrameMs, 0.99)},
+                 {"play_frame_ms_max", Longest(taken.PlayFrameMs)},
+                 {"play_frames_over_33", OverBudget(taken.PlayFrameMs)},
                  {"wipe_frames", taken.WipeFrames},
                  {"wipe_frame_ms_max", Rounded(taken.WipeFrameMs)},
                  {"draw_calls_max", taken.DrawCalls},

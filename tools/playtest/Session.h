@@ -54,8 +54,8 @@ public:
     void Allow(std::string text);
     void FailOnErrors();
     void Screenshot(const Path& file);
-    /// One JSON line for the frames since the last call: the figures of those with no loading wipe over the screen,
-    /// then the number and the longest of those under one.
+    /// One JSON line for the frames since the last call: the figures of those with no loading wipe over the screen and
+    /// of those among them that show a run in play, then the number and the longest of those under a wipe.
     std::string TakeStats();
 
     /// Frames are drawn only on request, since a software renderer takes far longer than the game.
@@ -65,9 +65,12 @@ public:
 
 private:
     /// The times are of the frames with no loading wipe over the screen; a wipe's frames have a looser budget of their
-    /// own, so only their number and the longest are kept.
+    /// own, so only their number and the longest are kept. Of the frames outside a wipe, those of play are also kept
+    /// apart, since a long one there is a hitch in the run.
     struct Measures {
         std::vector<double> StepMs, FrameMs;
+        int PlayFrames = 0;
+        std::vector<double> PlayFrameMs;
         int WipeFrames = 0;
         double WipeFrameMs = 0;
         int DrawCalls = 0;

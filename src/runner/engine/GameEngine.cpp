@@ -47,9 +47,8 @@ GameEngine::~GameEngine() = default;
 
 void GameEngine::Update() {
     const bool moving = IsIn({Intro, Running, Tutorial, BossFight, ChangingLocation, ExitingLocation});
-    const bool scrolling = moving || _currentState == MissionComplete;
     if (moving && _actor) _actor->UpdateLoop();
-    if (scrolling && _trackManager) _trackManager->UpdateLoop();
+    if (IsTrackMoving() && _trackManager) _trackManager->UpdateLoop();
     if (_currentState == TutorialPrompt && _actor) _actor->UpdateLoop();
     if (_isUsingSuperPower) UpdateSuperPower();
 
@@ -63,6 +62,10 @@ void GameEngine::Update() {
 
 void GameEngine::FixedUpdate() {
     if (IsIn({Intro, Running, Tutorial, BossFight, ExitingLocation}) && _actor) _actor->FixedUpdateLoop();
+}
+
+bool GameEngine::IsTrackMoving() const {
+    return IsIn({Intro, Running, Tutorial, BossFight, ChangingLocation, ExitingLocation, MissionComplete});
 }
 
 bool GameEngine::IsIn(std::initializer_list<GameState> states) const {

@@ -145,6 +145,9 @@ public:
     std::string SaveRecordedInput();
 
     GameState CurrentState() const { return _currentState; }
+    /// Whether the track rolls on towards the hero: while the hero runs, and on through the mission's question; not
+    /// while the run stands still for a cutscene, a prompt, a fall or a continue.
+    bool IsTrackMoving() const;
     CharacterMode CurrentCharacterMode() const { return _characterMode; }
     Ref<BaseActor> Actor() const { return _actor; }
     Ref<TrackManager> Track() const { return _trackManager; }
