@@ -144,6 +144,37 @@ TEST_F(Render, ASpriteMaskCutsByItsAlpha) {
     EXPECT_EQ(At(0.5f, 0.25f), kGreen);
 }
 
+TEST_F(Render, AMaskThatMasksNothingIsNotDrawn) {
+    const Ref<SpriteMask> mask = Node::Create("Mask")->Add<SpriteMask>();
+    mask->Picture = Sprite::Of(MakeAsset<Texture>(Bitmap(8, 8)));
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::LastFrame().DrawCalls, 0);
+    AddSheet(kRed, 0)->Masking = SpriteMasking::Outside;
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::LastFrame().DrawCalls, 2);
+}
+
+// A cover on top tells the cameras below it where they still show: there, and only there, they draw.
+TEST_F(Render, ACameraOnTopLimitsThoseBelowToItsOpening) {
+    _camera->Background = CameraBackground::Keep;
+    AddSheet(kRed, 0);
+    const Ref<Camera> cover = AddCamera();
+    cover->Depth = 1;
+    cover->Background = CameraBackground::Keep;
+    cover->CullingMask = LayerMask::Of({"UI"});
+    AddSquare(kGreen, {0.5f, 0.5f, 0})->GetNode().SetLayer(Layers::kUI);
+
+    cover->Opening = {0, 0, 0.5f, 1};
+    const Bitmap picture = Graphics::CaptureScreen();
+    EXPECT_EQ(At(picture, 0.25f, 0.5f), kRed);
+    EXPECT_EQ(At(picture, 0.75f, 0.25f), Color::Black());
+    EXPECT_EQ(At(picture, 0.75f, 0.75f), kGreen);
+
+    cover->Opening = {};
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::LastFrame().DrawCalls, 1);
+}
+
 TEST_F(Render, AShrunkPictureShowsTheMeanOfItsPixels) {
     // Stripes at a quarter of their size: each pixel of the window covers four columns. Only pictures seen in
     // perspective have smaller levels.
