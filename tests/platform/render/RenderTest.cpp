@@ -80,6 +80,14 @@ protected:
         return stripes;
     }
 
+    static Bitmap Red() {
+        Bitmap red(8, 8);
+        for (int y = 0; y < red.Height; ++y) {
+            for (uint8_t* pixel = red.Row(y); pixel != red.Row(y + 1); pixel += 4) pixel[0] = pixel[3] = 255;
+        }
+        return red;
+    }
+
     /// Looks at the world as a run does, with the sheet just filling the window.
     void SeeInPerspective() {
         _camera->Orthographic = false;
@@ -213,11 +221,7 @@ TEST_F(Render, AWrittenPictureShowsEachNewPartFlatAndInPerspective) {
 // Leaving a screen frees the pictures that the next one does not draw; one that is wanted again is read again.
 TEST_F(Render, AnUndrawnPictureLeavesTheDeviceAndComesBackFromItsFile) {
     const TemporaryFolder folder;
-    Bitmap red(8, 8);
-    for (int y = 0; y < red.Height; ++y) {
-        for (uint8_t* pixel = red.Row(y); pixel != red.Row(y + 1); pixel += 4) pixel[0] = pixel[3] = 255;
-    }
-    ASSERT_TRUE(Files::Write(folder / "red.png", red.EncodePng()));
+    ASSERT_TRUE(Files::Write(folder / "red.png", Red().EncodePng()));
     const Ref<SpriteRenderer> sheet = AddSheet(Color::White(), 0);
     sheet->Picture = Sprite::Of(Texture::FromFile(folder / "red.png"));
     EXPECT_EQ(At(0.5f, 0.5f), kRed);
@@ -236,16 +240,36 @@ TEST_F(Render, AnUndrawnPictureLeavesTheDeviceAndComesBackFromItsFile) {
     EXPECT_EQ(At(0.5f, 0.5f), kRed);
 }
 
+// Under the cover, the pictures that the old screen left go before the new one's arrive; those kept for the player's
+// return stay while the next screen shows and until the one after it has come in.
+TEST_F(Render, PicturesLeftBehindGoEarlyAndThoseKeptForAReturnStayTwoScreens) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(Files::Write(folder / "red.png", Red().EncodePng()));
+    const Ref<SpriteRenderer> left = AddSheet(Color::White(), 0), kept = AddSheet(Color::White(), 1);
+    left->Picture = Sprite::Of(Texture::FromFile(folder / "red.png"));
+    kept->Picture = Sprite::Of(Texture::FromFile(folder / "red.png"));
+    EXPECT_EQ(At(0.5f, 0.5f), kRed);
+    Texture::CountDrawsFromNow();
+    left->GetNode().SetActive(false);
+    EXPECT_EQ(At(0.5f, 0.5f), kRed);
+
+    Texture::CountDrawsFromNow();
+    Texture::KeepDrawnBefore();
+    kept->GetNode().SetActive(false);
+    EXPECT_GT(Texture::ReleaseLeftBehind(), 0u);
+    EXPECT_EQ(Texture::ReleaseUndrawn(), 0u);
+    Texture::CountDrawsFromNow();
+    EXPECT_EQ(Texture::ReleaseLeftBehind(), 0u);
+    Texture::CountDrawsFromNow();
+    EXPECT_GT(Texture::ReleaseUndrawn(), 0u);
+}
+
 // A picture read ahead is drawn from what was read on the other thread, and a damaged one draws nothing and says so; a
 // picture that a load asked for keeps its device copy while the next screen comes in, though it has not drawn it yet.
 TEST_F(Render, APictureReadAheadIsDrawnAndOneAskedForStaysForTheNextScreen) {
     const TemporaryFolder folder;
-    Bitmap red(8, 8);
-    for (int y = 0; y < red.Height; ++y) {
-        for (uint8_t* pixel = red.Row(y); pixel != red.Row(y + 1); pixel += 4) pixel[0] = pixel[3] = 255;
-    }
-    ASSERT_TRUE(Files::Write(folder / "red.png", red.EncodePng()));
-    ASSERT_TRUE(Files::Write(folder / "damaged.png", red.EncodePng().substr(0, 40)));
+    ASSERT_TRUE(Files::Write(folder / "red.png", Red().EncodePng()));
+    ASSERT_TRUE(Files::Write(folder / "damaged.png", Red().EncodePng().substr(0, 40)));
     const AssetPtr<Texture> picture = Texture::FromFile(folder / "red.png");
     const Ref<SpriteRenderer> sheet = AddSheet(Color::White(), 0);
     sheet->Picture = Sprite::Of(picture);
