@@ -2,10 +2,19 @@
 
 #include "app/startup/Services.h"
 #include "app/view/ViewManager.h"
+#include "platform/render/Texture.h"
 #include "progression/inventory/InventoryService.h"
 #include "progression/stats/ProfileStatsService.h"
 #include "services/content/CharacterData.h"
 #include "services/save/GameData.h"
+
+namespace {
+
+struct KeptFace : System {
+    AssetPtr<Texture> Sheet;
+};
+
+}  // namespace
 
 GameCharacter SelectedHero::Name() {
     return Services::Data()->SelectedCharacter;
@@ -21,4 +30,8 @@ int SelectedHero::MissionsCompleted() {
 
 void SelectedHero::ShowOnLoadingView() {
     if (const AssetPtr<CharacterData> hero = Record()) Services::View()->SetLoadingViewVO(hero->TransitionSprite);
+}
+
+void SelectedHero::KeepFace(AssetPtr<Texture> sheet) {
+    Runtime::Get<KeptFace>().Sheet = std::move(sheet);
 }

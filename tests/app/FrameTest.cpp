@@ -5,12 +5,15 @@
 #include "app/util/BK_Globals.h"
 #include "app/view/DeepLinkService.h"
 #include "app/view/ErrorPopup.h"
+#include "app/view/SpriteMaskTransition.h"
 #include "app/view/ViewManager.h"
 #include "hub/title/TitleView.h"
 #include "localisation/CMS.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Image.h"
+#include "playtest/Sight.h"
 #include "services/audio/AudioChannel.h"
 #include "services/audio/SoundManager.h"
 #include "services/audio/Sounds.h"
@@ -129,6 +132,34 @@ TEST(Splash, HandsOverToTheTitleWithoutAFlatFrameBetween) {
                                        [](const Ref<Image>& cover) { return cover->Tint.a <= 0; });
         },
         1));
+}
+
+// While the hero's cover closes and opens, the screen below it is drawn only where it shows, and looks just as if it
+// were drawn whole.
+TEST(HeroCover, DrawsTheScreenBelowOnlyThroughItsHoleAndLooksTheSame) {
+    TemporaryFolder data;
+    playtest::Session game({.Runtime = {.DataFolder = data.Location, .Seed = 1}, .Size = {320, 180}});
+    playtest::RunScript(game,
+                        "until TitleView\nwait 3\ntap PlayButton\nuntil ProfileSelectView\ntap ProfileIcon5\n"
+                        "until CharacterHubView\nwait 1\ntap StartRunButton");
+    int limited = 0, hidden = 0, differing = 0;
+    EXPECT_TRUE(game.WaitUntil(
+        [&] {
+            const Ref<SpriteMaskTransition> cover = Scenes::FindFirst<SpriteMaskTransition>();
+            const Ref<Camera> camera = cover ? cover->Find<Camera>("Camera") : nullptr;
+            if (!camera) return playtest::IsScreenShown("GameView");
+            const Rect opening = std::exchange(camera->Opening, {0, 0, 1, 1});
+            const Bitmap whole = Graphics::CaptureScreen();
+            camera->Opening = opening;
+            differing += Graphics::CaptureScreen().Pixels != whole.Pixels;
+            limited += opening != Rect{0, 0, 1, 1};
+            hidden += opening.Empty();
+            return false;
+        },
+        10));
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(limited, hidden);
+    EXPECT_GT(hidden, 0);
 }
 
 TEST_F(Frame, ViewsChangeBehindTheWipeEvenWithTimeStoppedAndIgnoreRequestsMeanwhile) {

@@ -8,6 +8,9 @@
 #include "game/MissionInfoBox.h"
 #include "hub/CharacterHubSuperPowerInfoBox.h"
 #include "hub/title/LogoIntroView.h"
+#include "platform/render/CharacterRenderer.h"
+#include "platform/render/Material.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
 #include "playtest/Sight.h"
 #include "progression/inventory/InventoryService.h"
@@ -57,6 +60,15 @@ protected:
     }
     static int Level() {
         return Services::ProfileStatsService()->CharacterStats().PowerupLevel.GetStat(kHero, FirstPower().PowerupName);
+    }
+    /// The sheet of the face on screen, if one shows.
+    static std::shared_ptr<Asset> ShownFace() {
+        for (const Ref<CharacterRenderer>& part : Scenes::FindAll<CharacterRenderer>()) {
+            const AssetPtr<Material>& look = part->SharedMaterial();
+            if (look && look->Shader == ShaderKind::Face && look->MainTexture)
+                return look->MainTexture->shared_from_this();
+        }
+        return nullptr;
     }
 };
 
@@ -111,6 +123,23 @@ TEST_F(Hub, TheCarouselMovesOncePerGestureAndWrapsAround) {
     EXPECT_TRUE(playtest::FindVisible("SuperPower3").empty());
     Play("drag 0.5 0.7 0.8 0.7 0.2\nwait 1\nexpect CharacterName Zephyrin\ntap LeftArrow\nwait 1");
     EXPECT_EQ(Services::Data()->SelectedCharacter, GameCharacter::Dovrin);
+}
+
+// The hub, its run and the hub again show one face sheet, read once; the next hero's takes its place.
+TEST_F(Hub, TheHerosFaceSheetLastsFromTheHubThroughItsRunAndBack) {
+    StartFirstProfile();
+    const std::weak_ptr<Asset> face = ShownFace();
+    ASSERT_FALSE(face.expired());
+    Play("tap StartRunButton\nuntil GameView");
+    EXPECT_EQ(ShownFace(), face.lock());
+    Play("wait 4\ntap PauseButton\nuntil PausePopup\ntap MenuButton\nuntil AreYouSureExitPopup\ntap YesButton");
+    AwaitHub();
+    EXPECT_EQ(ShownFace(), face.lock());
+
+    Play(
+        "tap RightArrow\nwait 1\ntap SettingsButton\nuntil SettingsPopup\ntap SwitchProfileButton\nuntil "
+        "ProfileSelectView");
+    EXPECT_TRUE(face.expired());
 }
 
 TEST_F(Hub, AMissingModelDoesNotStallTheCarousel) {

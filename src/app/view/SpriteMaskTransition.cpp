@@ -1,5 +1,6 @@
 #include "app/view/SpriteMaskTransition.h"
 
+#include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
@@ -16,6 +17,18 @@ constexpr float kEmblemSeconds = 1;
 constexpr float kBackgroundFadeSeconds = 0.2f;
 constexpr float kBackgroundInDelay = 0.1f;
 constexpr float kBackgroundOutDelay = 0.3f;
+constexpr Rect kWholeScreen{0, 0, 1, 1};
+
+/// The box, in the camera's viewports, around a rectangle laid out by a node's world matrix.
+Rect ViewportBox(const Camera& camera, const Mat4& placement, Rect rect) {
+    Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+    for (const Vec2& corner : {rect.Min(), rect.Max(), Vec2(rect.x, rect.Max().y), Vec2(rect.Max().x, rect.y)}) {
+        const Vec2 point(camera.WorldToViewportPoint(Vec3(placement * Vec4(corner, 0, 1))));
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    return Rect::FromCorners(min, max);
+}
 
 }  // namespace
 
@@ -50,4 +63,17 @@ void SpriteMaskTransition::OnHideStart() {
         .RealTime()
         .OnComplete(this, &LoadingView::OnHideComplete);
     Tween::Fade(_bg, 0, kBackgroundFadeSeconds).Delay(kBackgroundOutDelay).Eased(Ease::InQuad).RealTime();
+}
+
+void SpriteMaskTransition::LateUpdate() {
+    if (const Ref<Camera> camera = Find<Camera>("Camera")) camera->Opening = Opening(*camera);
+}
+
+Rect SpriteMaskTransition::Opening(const Camera& camera) const {
+    if (!_bg || !_sprite || _bg->Tint.a < 1) return kWholeScreen;
+    const Rect background = ViewportBox(camera, _bg->GetNode().WorldMatrix(), _bg->LocalRect());
+    if (background.Overlap(kWholeScreen) != kWholeScreen) return kWholeScreen;
+    const AssetPtr<Sprite>& hole = _sprite->Get<SpriteMask>()->Picture;
+    if (!hole || !hole->GetTexture()) return {};
+    return ViewportBox(camera, _sprite->WorldMatrix(), hole->LocalRect()).Overlap(kWholeScreen);
 }

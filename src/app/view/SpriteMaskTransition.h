@@ -3,8 +3,9 @@
 #include "app/view/SpinnerLoadingView.h"
 
 namespace platform {
+class Camera;
 class SpriteRenderer;
-}
+}  // namespace platform
 
 /// A loading view that closes in through a hole in the shape of its payload, an `AssetPtr<Sprite>`.
 class SpriteMaskTransition : public SpinnerLoadingView {
@@ -14,6 +15,11 @@ public:
     void OnHideStart() override;
 
 private:
+    void LateUpdate() override;
+    /// Where the views below still show, in viewports: all of the screen until the background is opaque, then the box
+    /// around the hole.
+    Rect Opening(const platform::Camera& camera) const;
+
     Ref<Node> _sprite;
     Ref<SpriteRenderer> _bg;
 

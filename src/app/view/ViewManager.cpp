@@ -84,6 +84,9 @@ void ViewManager::ContinueLoadingView(Ref<Scene> scene) {
     view->OnShowStart(std::exchange(_viewPayload, {}));
     OnViewOpened.Raise(*view);
     Scenes::SetActive(scene);
+    // Under the cover, what the old view showed and the new one has not asked for makes room for what it has.
+    if (_loadingView)
+        Log::Info("Freed {} MB of pictures that the old view left behind", Texture::ReleaseLeftBehind() >> 20);
 }
 
 void ViewManager::RecoverFromMissingView(Ref<Scene> scene) {

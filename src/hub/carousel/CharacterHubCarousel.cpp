@@ -2,6 +2,7 @@
 
 #include "app/startup/Services.h"
 #include "app/view/ViewManager.h"
+#include "game/SelectedHero.h"
 #include "hub/carousel/CharacterHubAnimator.h"
 #include "hub/carousel/HubDoor.h"
 #include "platform/physics/Physics.h"
@@ -149,8 +150,12 @@ void CharacterHubCarousel::DressCharacter() {
     _hubDoor = _currentCharacter->GetInChildren<HubDoor>();
 
     _hideoutEnabled = Current().isUnlocked;
-    const auto figure = _currentCharacter->Find("Character")->GetInChildren<CharacterRenderer>();
-    figure->OwnMaterial()->SetFloat("_IsLocked", Current().isUnlocked ? 0 : 1);
+    const Ref<Node> figure = _currentCharacter->Find("Character");
+    figure->GetInChildren<CharacterRenderer>()->OwnMaterial()->SetFloat("_IsLocked", Current().isUnlocked ? 0 : 1);
+    for (const auto& part : figure->GetAllInChildren<CharacterRenderer>()) {
+        const AssetPtr<Material>& look = part->SharedMaterial();
+        if (look && look->Shader == ShaderKind::Face) SelectedHero::KeepFace(look->MainTexture);
+    }
     if (Current().isUnlocked) return _hubDoor->SetUnlocked();
 
     for (const auto& mesh : _currentCharacter->Find("Hub")->GetAllInChildren<MeshRenderer>()) {

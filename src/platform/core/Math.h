@@ -68,6 +68,12 @@ struct Rect {
     Vec2 Size() const { return {width, height}; }
     Vec2 Center() const { return {x + width / 2, y + height / 2}; }
     bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
+    bool Empty() const { return width <= 0 || height <= 0; }
+    /// The part that lies in both; empty if they do not meet.
+    Rect Overlap(const Rect& other) const {
+        const Vec2 min = glm::max(Min(), other.Min()), max = glm::max(glm::min(Max(), other.Max()), min);
+        return FromCorners(min, max);
+    }
     bool operator==(const Rect&) const = default;
 };
 

@@ -15,6 +15,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr float kLeastRenderScale = 0.25f;
+constexpr Rect kWholeScreen{0, 0, 1, 1};
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -64,7 +65,15 @@ public:
             bases.erase(bases.begin(), first.base() - 1);
         }
 
-        for (const Ref<Camera>& camera : bases) DrawStack(*camera, target, camera->AllowDynamicResolution ? scale : 1);
+        // What a later camera hides need not be drawn.
+        std::vector<Rect> openings(bases.size(), kWholeScreen);
+        for (size_t i = bases.size(); i-- > 1;) openings[i - 1] = openings[i].Overlap(bases[i]->Opening);
+        for (size_t i = 0; i < bases.size(); ++i) {
+            if (openings[i].Empty()) continue;
+            Brush.Opening = openings[i];
+            DrawStack(*bases[i], target, bases[i]->AllowDynamicResolution ? scale : 1);
+        }
+        Brush.Opening = kWholeScreen;
         if (bases.empty()) {
             for (const Ref<Camera>& overlay : cameras) Brush.Paint(overlay.Get(), target.Size(), false);
         }
@@ -92,7 +101,7 @@ public:
             Brush.Paint(&camera, small.Size(), true);
             small.EndDrawing();
             target.BeginDrawing();
-            Brush.Cover(small);
+            Brush.Cover(small, target.Size());
         } else {
             Brush.Paint(&camera, target.Size(), true);
         }

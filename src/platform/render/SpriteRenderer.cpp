@@ -5,12 +5,16 @@
 
 namespace platform {
 
-void SpriteRenderer::Submit(RenderQueue& queue) {
-    const bool sized = Size != Vec2(0);
-    if (Tint.a <= 0 || (Picture ? !Picture->GetTexture() : !sized)) return;
-
+Rect SpriteRenderer::LocalRect() const {
     const Vec2 pivot = Picture ? Picture->Pivot : Vec2(0.5f);
-    Rect rect = sized ? Rect::FromCorners(-pivot * Size, (1.0f - pivot) * Size) : Picture->LocalRect();
+    if (Size != Vec2(0)) return Rect::FromCorners(-pivot * Size, (1.0f - pivot) * Size);
+    return Picture ? Picture->LocalRect() : Rect{};
+}
+
+void SpriteRenderer::Submit(RenderQueue& queue) {
+    if (Tint.a <= 0 || (Picture ? !Picture->GetTexture() : Size == Vec2(0))) return;
+
+    Rect rect = LocalRect();
     if (FlipX) rect = {-rect.x, rect.y, -rect.width, rect.height};
 
     DrawList& list = queue.AddDrawList(SortingOrder, GetNode().Position());

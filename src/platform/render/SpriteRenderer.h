@@ -25,6 +25,8 @@ public:
     bool Additive = false;
     SpriteMasking Masking = SpriteMasking::None;
 
+    /// What it covers in its node's plane, in world units; empty with neither a size nor a sprite.
+    Rect LocalRect() const;
     void Submit(RenderQueue& queue) override;
 
     PLATFORM_COMPONENT(SpriteRenderer, Renderer, (("Sprite", Picture), Tint, Size, FlipX, Additive, Masking))

@@ -29,10 +29,9 @@ FilePictures& Pictures() {
     return *pictures;
 }
 
-/// Rows as the device wants them: bottom first, and multiplied by alpha so that filtering leaves no dark fringes.
-Bitmap RowsForDevice(const Bitmap& source, int from, int to) {
-    Bitmap rows(source.Width, to - from, source.Channels);
-    std::copy(source.Row(from), source.Row(to), rows.Pixels.begin());
+/// Turns rows into what the device wants: bottom first, and multiplied by alpha so that filtering leaves no dark
+/// fringes.
+Bitmap ForDevice(Bitmap rows) {
     rows.FlipRows();
     if (rows.Channels == 1) return rows;
     for (uint8_t *pixel = rows.Row(0), *end = rows.Row(rows.Height); pixel != end; pixel += 4) {
@@ -40,6 +39,13 @@ Bitmap RowsForDevice(const Bitmap& source, int from, int to) {
         for (int i = 0; i < 3; ++i) pixel[i] = (pixel[i] * pixel[3] + 127) / 255;
     }
     return rows;
+}
+
+/// A copy of some rows as the device wants them.
+Bitmap RowsForDevice(const Bitmap& source, int from, int to) {
+    Bitmap rows(source.Width, to - from, source.Channels);
+    std::copy(source.Row(from), source.Row(to), rows.Pixels.begin());
+    return ForDevice(std::move(rows));
 }
 
 /// Each pixel the mean of the four it covers, for four channels; an odd last row or column is left out. A side of one
@@ -83,9 +89,10 @@ void UploadLevels(const std::vector<Bitmap>& levels) {
 
 /// The levels of a picture's file as the device wants them, down to `lastLevel`; none if the file is corrupt.
 std::vector<Bitmap> ReadLevels(const Path& file, int lastLevel) {
-    const std::optional<Bitmap> pixels = Bitmap::Decode(Files::Read(file).value_or(""));
+    std::optional<Bitmap> pixels = Bitmap::Decode(Files::Read(file).value_or(""));
     if (!pixels) return {};
-    return WithSmallerLevels(RowsForDevice(*pixels, 0, pixels->Height), lastLevel);
+    // Changed in place: a copy of a large sheet on each of several threads at once would raise the peak of memory.
+    return WithSmallerLevels(ForDevice(std::move(*pixels)), lastLevel);
 }
 
 AnyAssetPtr LoadTexture(const CatalogueEntry& entry) {
@@ -123,14 +130,23 @@ void Texture::CountDrawsFromNow() {
 }
 
 size_t Texture::ReleaseUndrawn() {
+    return Release(/*dropReadsAhead=*/true);
+}
+
+size_t Texture::ReleaseLeftBehind() {
+    return Release(/*dropReadsAhead=*/false);
+}
+
+size_t Texture::Release(bool dropReadsAhead) {
     FilePictures& pictures = Pictures();
     size_t freed = 0;
     for (Texture* texture : pictures.All) {
-        // What was read ahead for the new screen and is still not drawn is not wanted yet, though it was sent to the
-        // device; a picture kept for it stays.
-        texture->_ahead = {};
-        const bool kept = texture->_drawnInCount == pictures.Count || texture->_requestedInCount == pictures.Count;
-        if (!texture->_gpu || (kept && !std::exchange(texture->_sentUndrawn, false))) continue;
+        // What was read ahead for the new screen and is still not drawn is not wanted yet, though it may have been
+        // sent to the device; a picture kept for it stays.
+        if (dropReadsAhead) texture->_ahead = {};
+        const bool kept = texture->_drawnInCount == pictures.Count || texture->_keptThroughCount >= pictures.Count;
+        const bool sentForNothing = dropReadsAhead && std::exchange(texture->_sentUndrawn, false);
+        if (!texture->_gpu || (kept && !sentForNothing)) continue;
         texture->_gpu = {};
         constexpr double kWithSmallerLevels = 1.0 + 1.0 / 4 + 1.0 / 16;
         freed += static_cast<size_t>(texture->Width() * texture->Height() * 4 *
@@ -144,12 +160,12 @@ size_t Texture::ReleaseUndrawn() {
 void Texture::KeepDrawnBefore() {
     FilePictures& pictures = Pictures();
     for (Texture* texture : pictures.All) {
-        if (texture->_drawnInCount + 1 == pictures.Count) texture->KeepForNextScreen();
+        if (texture->_drawnInCount + 1 == pictures.Count) texture->_keptThroughCount = pictures.Count + 1;
     }
 }
 
 void Texture::KeepForNextScreen() {
-    _requestedInCount = Pictures().Count;
+    _keptThroughCount = std::max(_keptThroughCount, Pictures().Count);
 }
 
 void Texture::ReadAhead(bool inPerspective) {
@@ -251,7 +267,7 @@ void Texture::UploadAll() {
         levels = std::exchange(_ahead, {}).get();
         if (levels.empty()) Log::Error("The picture {} is corrupt", _file.string());
     } else if (Bitmap pixels = ReadPixels(); !pixels.Empty()) {
-        levels.push_back(RowsForDevice(pixels, 0, pixels.Height));
+        levels.push_back(ForDevice(std::move(pixels)));
     }
     if (levels.empty()) levels.emplace_back(1, 1);
     const bool field = _field = levels[0].Channels == 1;

@@ -45,13 +45,16 @@ public:
     static void CountDrawsFromNow();
     /// Frees the device's copy of each picture read from a file that has not been drawn since the count began, and
     /// gives the freed memory back to the system. Such a picture is read from its file again when it is next drawn.
-    /// The number of bytes freed on the device, about.
+    /// What is read ahead and still not drawn is dropped too. The number of bytes freed on the device, about.
     static size_t ReleaseUndrawn();
+    /// As `ReleaseUndrawn`, but what is being read ahead goes on: for a new screen that has not yet drawn, so that the
+    /// pictures of the one before leave the device before its own arrive.
+    static size_t ReleaseLeftBehind();
 
-    /// Keeps the device's copy of each picture that was drawn in the count before this one through the next
-    /// `ReleaseUndrawn`, for a screen that the player soon comes back to.
+    /// Keeps the device's copy of each picture that was drawn in the count before this one through this count and the
+    /// next, for a screen that the player comes back to from the next one.
     static void KeepDrawnBefore();
-    /// Keeps the device's copy through the next `ReleaseUndrawn`, for a screen that will draw it later.
+    /// Keeps the device's copy through this count, for a screen that will draw it later.
     void KeepForNextScreen();
     /// Keeps it so, and starts reading a picture that is not on the device from its file, on a thread of its own, so
     /// that its first draw need not wait for the whole of it. One that will be drawn in perspective is read with its
@@ -71,6 +74,7 @@ protected:
     GpuObject _gpu;
 
 private:
+    static size_t Release(bool dropReadsAhead);
     void UploadAll();
     /// Whether the next `Upload` sends the whole picture, from its file if it has one, rather than what changed.
     bool UploadsWhole() const;
@@ -82,7 +86,8 @@ private:
     std::future<std::vector<Bitmap>> _ahead;
     /// Sent to the device when its reading ahead was done, and not drawn since.
     bool _sentUndrawn = false;
-    uint64_t _requestedInCount = 0;
+    /// The last count through which its device copy stays, drawn or not.
+    uint64_t _keptThroughCount = 0;
     Path _file;
     bool _reallocate = true;
     uint64_t _drawnInCount = 0;

@@ -81,6 +81,14 @@ protected:
         return stripes;
     }
 
+    static Bitmap Red() {
+        Bitmap red(8, 8);
+        for (int y = 0; y < red.Height; ++y) {
+            for (uint8_t* pixel = red.Row(y); pixel != red.Row(y + 1); pixel += 4) pixel[0] = pixel[3] = 255;
+        }
+        return red;
+    }
+
     /// Looks at the world as a run does, with the sheet just filling the window.
     void SeeInPerspective() {
         _camera->Orthographic = false;
@@ -145,6 +153,37 @@ TEST_F(Render, ASpriteMaskCutsByItsAlpha) {
     EXPECT_EQ(At(0.5f, 0.25f), kGreen);
 }
 
+TEST_F(Render, AMaskThatMasksNothingIsNotDrawn) {
+    const Ref<SpriteMask> mask = Node::Create("Mask")->Add<SpriteMask>();
+    mask->Picture = Sprite::Of(MakeAsset<Texture>(Bitmap(8, 8)));
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::LastFrame().DrawCalls, 0);
+    AddSheet(kRed, 0)->Masking = SpriteMasking::Outside;
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::LastFrame().DrawCalls, 2);
+}
+
+// A cover on top tells the cameras below it where they still show: there, and only there, they draw.
+TEST_F(Render, ACameraOnTopLimitsThoseBelowToItsOpening) {
+    _camera->Background = CameraBackground::Keep;
+    AddSheet(kRed, 0);
+    const Ref<Camera> cover = AddCamera();
+    cover->Depth = 1;
+    cover->Background = CameraBackground::Keep;
+    cover->CullingMask = LayerMask::Of({"UI"});
+    AddSquare(kGreen, {0.5f, 0.5f, 0})->GetNode().SetLayer(Layers::kUI);
+
+    cover->Opening = {0, 0, 0.5f, 1};
+    const Bitmap picture = Graphics::CaptureScreen();
+    EXPECT_EQ(At(picture, 0.25f, 0.5f), kRed);
+    EXPECT_EQ(At(picture, 0.75f, 0.25f), Color::Black());
+    EXPECT_EQ(At(picture, 0.75f, 0.75f), kGreen);
+
+    cover->Opening = {};
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::LastFrame().DrawCalls, 1);
+}
+
 TEST_F(Render, AShrunkPictureShowsTheMeanOfItsPixels) {
     // Stripes at a quarter of their size: each pixel of the window covers four columns. Only pictures seen in
     // perspective have smaller levels.
@@ -199,11 +238,7 @@ TEST_F(Render, APictureReadAheadForPerspectiveGainsItsLevels) {
 // Leaving a screen frees the pictures that the next one does not draw; one that is wanted again is read again.
 TEST_F(Render, AnUndrawnPictureLeavesTheDeviceAndComesBackFromItsFile) {
     const TemporaryFolder folder;
-    Bitmap red(8, 8);
-    for (int y = 0; y < red.Height; ++y) {
-        for (uint8_t* pixel = red.Row(y); pixel != red.Row(y + 1); pixel += 4) pixel[0] = pixel[3] = 255;
-    }
-    ASSERT_TRUE(Files::Write(folder / "red.png", red.EncodePng()));
+    ASSERT_TRUE(Files::Write(folder / "red.png", Red().EncodePng()));
     const Ref<SpriteRenderer> sheet = AddSheet(Color::White(), 0);
     sheet->Picture = Sprite::Of(Texture::FromFile(folder / "red.png"));
     EXPECT_EQ(At(0.5f, 0.5f), kRed);
@@ -222,16 +257,36 @@ TEST_F(Render, AnUndrawnPictureLeavesTheDeviceAndComesBackFromItsFile) {
     EXPECT_EQ(At(0.5f, 0.5f), kRed);
 }
 
+// Under the cover, the pictures that the old screen left go before the new one's arrive; those kept for the player's
+// return stay while the next screen shows and until the one after it has come in.
+TEST_F(Render, PicturesLeftBehindGoEarlyAndThoseKeptForAReturnStayTwoScreens) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(Files::Write(folder / "red.png", Red().EncodePng()));
+    const Ref<SpriteRenderer> left = AddSheet(Color::White(), 0), kept = AddSheet(Color::White(), 1);
+    left->Picture = Sprite::Of(Texture::FromFile(folder / "red.png"));
+    kept->Picture = Sprite::Of(Texture::FromFile(folder / "red.png"));
+    EXPECT_EQ(At(0.5f, 0.5f), kRed);
+    Texture::CountDrawsFromNow();
+    left->GetNode().SetActive(false);
+    EXPECT_EQ(At(0.5f, 0.5f), kRed);
+
+    Texture::CountDrawsFromNow();
+    Texture::KeepDrawnBefore();
+    kept->GetNode().SetActive(false);
+    EXPECT_GT(Texture::ReleaseLeftBehind(), 0u);
+    EXPECT_EQ(Texture::ReleaseUndrawn(), 0u);
+    Texture::CountDrawsFromNow();
+    EXPECT_EQ(Texture::ReleaseLeftBehind(), 0u);
+    Texture::CountDrawsFromNow();
+    EXPECT_GT(Texture::ReleaseUndrawn(), 0u);
+}
+
 // A picture read ahead is drawn from what was read on the other thread, and a damaged one draws nothing and says so; a
 // picture that a load asked for keeps its device copy while the next screen comes in, though it has not drawn it yet.
 TEST_F(Render, APictureReadAheadIsDrawnAndOneAskedForStaysForTheNextScreen) {
     const TemporaryFolder folder;
-    Bitmap red(8, 8);
-    for (int y = 0; y < red.Height; ++y) {
-        for (uint8_t* pixel = red.Row(y); pixel != red.Row(y + 1); pixel += 4) pixel[0] = pixel[3] = 255;
-    }
-    ASSERT_TRUE(Files::Write(folder / "red.png", red.EncodePng()));
-    ASSERT_TRUE(Files::Write(folder / "damaged.png", red.EncodePng().substr(0, 40)));
+    ASSERT_TRUE(Files::Write(folder / "red.png", Red().EncodePng()));
+    ASSERT_TRUE(Files::Write(folder / "damaged.png", Red().EncodePng().substr(0, 40)));
     const AssetPtr<Texture> picture = Texture::FromFile(folder / "red.png");
     const Ref<SpriteRenderer> sheet = AddSheet(Color::White(), 0);
     sheet->Picture = Sprite::Of(picture);

@@ -9,6 +9,8 @@
 namespace platform {
 namespace {
 
+constexpr Rect kWhole{0, 0, 1, 1};
+
 /// The sun stands above the viewer's left shoulder, whichever way the camera is turned.
 const Vec3 kToSun = glm::normalize(Vec3(-0.42f, 0.74f, -0.52f));
 
@@ -37,6 +39,7 @@ void Painter::Clear(Color color) {
 
 void Painter::Paint(const Camera* camera, glm::ivec2 size, bool background) {
     _size = size;
+    Scissor(kWhole);
     _perspective = camera && !camera->Orthographic;
     _queue.Collect(camera);
     ReadWorld(camera);
@@ -46,8 +49,15 @@ void Painter::Paint(const Camera* camera, glm::ivec2 size, bool background) {
     // Flat shapes on their own need no depth, which spares a software renderer a pass over every pixel.
     const bool hasMeshes = !_queue.Opaque().empty() ||
                            std::ranges::any_of(_queue.Sorted(), [](const auto& item) { return item.Solid.Shape; });
-    const bool hasMasks = std::ranges::any_of(_queue.Shapes().Batches(), [](const DrawList::Batch& batch) {
-        return batch.How.Masking != DrawList::Stencil::Ignore;
+    const auto batches = _queue.Shapes().Batches();
+    // A sprite mask that masks no sprite is left out.
+    _spritesMasked = std::ranges::any_of(batches, [](const DrawList::Batch& batch) {
+        return batch.How.Masking == DrawList::Stencil::InsideSprites ||
+               batch.How.Masking == DrawList::Stencil::OutsideSprites;
+    });
+    const bool hasMasks = std::ranges::any_of(batches, [this](const DrawList::Batch& batch) {
+        return batch.How.Masking != DrawList::Stencil::Ignore &&
+               (_spritesMasked || batch.How.Masking != DrawList::Stencil::MarkSprites);
     });
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
@@ -64,6 +74,7 @@ void Painter::Paint(const Camera* camera, glm::ivec2 size, bool background) {
     PaintItems(_queue.Sorted(), instance, true);
     glDisable(GL_DEPTH_TEST);
     for (const Material* pass : _queue.Passes()) Cover(*pass);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Painter::ReadWorld(const Camera* camera) {
@@ -141,8 +152,11 @@ void Painter::Cover(const Material& material) {
     if (opacity > 0) PaintCover(material.ShownTexture(), material.Tint.WithAlpha(hides).ToVec4() * opacity);
 }
 
-void Painter::Cover(Texture& picture) {
+void Painter::Cover(Texture& picture, glm::ivec2 size) {
+    _size = size;
+    Scissor(kWhole);
     PaintCover(&picture, Vec4(1));
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Painter::PaintCover(Texture* picture, Vec4 tint) {
@@ -160,6 +174,18 @@ void Painter::PaintScreenTriangle() {
     glDepthMask(GL_FALSE);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     Count(1);
+}
+
+void Painter::Scissor(Rect part) const {
+    if (part == kWhole && Opening == kWhole) return glDisable(GL_SCISSOR_TEST);
+    // The opening keeps every pixel that it touches.
+    const Vec2 size(_size);
+    const glm::ivec2 min =
+        glm::max(glm::ivec2(glm::round(part.Min() * size)), glm::ivec2(glm::floor(Opening.Min() * size)));
+    const glm::ivec2 max =
+        glm::min(glm::ivec2(glm::round(part.Max() * size)), glm::ivec2(glm::ceil(Opening.Max() * size)));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(min.x, min.y, std::max(max.x - min.x, 0), std::max(max.y - min.y, 0));
 }
 
 Program& Painter::Use(ProgramKind kind, bool inWorld) {

@@ -11,15 +11,17 @@ namespace platform {
 class Painter {
 public:
     FrameStats Stats;
+    /// The part of the target, in its units, that drawing may change; the rest stays as it was.
+    Rect Opening{0, 0, 1, 1};
 
     Painter();
 
     /// Null draws what lies on the screen. `background` is for a camera that draws first.
     void Paint(const Camera* camera, glm::ivec2 size, bool background);
     void Clear(Color color);
-    /// Covers the picture with a material, or with another picture.
+    /// Covers the picture with a material, or a target of that size with another picture.
     void Cover(const Material& material);
-    void Cover(Texture& picture);
+    void Cover(Texture& picture, glm::ivec2 size);
 
 private:
     /// The rows of a mesh's matrix, and its tint.
@@ -36,6 +38,8 @@ private:
     void PaintSky(const Camera& camera);
     void PaintCover(Texture* picture, Vec4 tint);
     void PaintScreenTriangle();
+    /// Limits drawing to a part of the target and of the opening, in the target's units.
+    void Scissor(Rect part) const;
     Program& Use(ProgramKind kind, bool inWorld);
     void BindTexture(Texture* texture);
     void Count(int triangles);
@@ -53,6 +57,8 @@ private:
     glm::ivec2 _size;
     /// Whether the camera sees in perspective, so that pictures may be far away and small.
     bool _perspective = false;
+    /// Whether a sprite of the camera shows only inside or outside the sprite masks.
+    bool _spritesMasked = false;
     Vec4 _world;
     Vec4 _light;
     Color _fogColor;

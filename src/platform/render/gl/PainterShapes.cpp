@@ -32,13 +32,6 @@ void UseStencil(Stencil stencil, int depth) {
     }
 }
 
-void UseClip(Rect clip, Vec2 size) {
-    if (clip == Rect{0, 0, 1, 1}) return;
-    const glm::ivec2 min = glm::round(clip.Min() * size), max = glm::round(clip.Max() * size);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
-}
-
 ProgramKind ProgramFor(const DrawList::State& state) {
     if (WritesStencil(state.Masking)) return ProgramKind::MaskShape;
     if (state.Glyphs) return ProgramKind::Glyph;
@@ -65,6 +58,7 @@ void Painter::UploadShapes() {
 }
 
 void Painter::QueueBatch(const DrawList::Batch& batch) {
+    if (batch.How.Masking == Stencil::MarkSprites && !_spritesMasked) return;
     if (batch.How == _waiting.How && batch.FirstIndex == _waiting.FirstIndex + _waiting.IndexCount) {
         _waiting.IndexCount += batch.IndexCount;
         return;
@@ -85,14 +79,14 @@ void Painter::FlushBatch() {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     UseStencil(state.Masking, state.MaskDepth);
-    UseClip(state.Clip, _size);
+    Scissor(state.Clip);
 
     glBindVertexArray(_shapeArray.Name());
     glDrawElements(GL_TRIANGLES, batch.IndexCount, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(batch.FirstIndex * sizeof(uint32_t)));
     Count(batch.IndexCount / 3);
     glDisable(GL_STENCIL_TEST);
-    glDisable(GL_SCISSOR_TEST);
+    Scissor({0, 0, 1, 1});
 }
 
 }  // namespace platform
