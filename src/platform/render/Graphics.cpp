@@ -90,7 +90,7 @@ public:
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_STENCIL_TEST);
         Brush.Clear(Color::Black());
-        Brush.Cover(*Frame);
+        Brush.Cover(*Frame, windowSize);
     }
 
     /// `target` is the current one, before and after.
