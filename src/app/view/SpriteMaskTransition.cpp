@@ -71,6 +71,8 @@ void SpriteMaskTransition::LateUpdate() {
 
 Rect SpriteMaskTransition::Opening(const Camera& camera) const {
     if (!_bg || !_sprite || _bg->Tint.a < 1) return kWholeScreen;
+    // A background whose sheet has not come yet is not drawn, and hides nothing.
+    if (_bg->Picture && !_bg->Picture->GetTexture()) return kWholeScreen;
     const Rect background = ViewportBox(camera, _bg->GetNode().WorldMatrix(), _bg->LocalRect());
     if (background.Overlap(kWholeScreen) != kWholeScreen) return kWholeScreen;
     const AssetPtr<Sprite>& hole = _sprite->Get<SpriteMask>()->Picture;
