@@ -135,10 +135,18 @@ TEST(Splash, HandsOverToTheTitleWithoutAFlatFrameBetween) {
 }
 
 // While the hero's cover closes and opens, the screen below it is drawn only where it shows, and looks just as if it
-// were drawn whole.
-TEST(HeroCover, DrawsTheScreenBelowOnlyThroughItsHoleAndLooksTheSame) {
+// were drawn whole, on a wide window, a squarer one and a longer one.
+class HeroCover : public testing::TestWithParam<glm::ivec2> {};
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, HeroCover,
+                         testing::Values(glm::ivec2(320, 180), glm::ivec2(256, 192), glm::ivec2(400, 180)),
+                         [](const testing::TestParamInfo<glm::ivec2>& size) {
+                             return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
+                         });
+
+TEST_P(HeroCover, DrawsTheScreenBelowOnlyThroughItsHoleAndLooksTheSame) {
     TemporaryFolder data;
-    playtest::Session game({.Runtime = {.DataFolder = data.Location, .Seed = 1}, .Size = {320, 180}});
+    playtest::Session game({.Runtime = {.DataFolder = data.Location, .Seed = 1}, .Size = GetParam()});
     playtest::RunScript(game,
                         "until TitleView\nwait 3\ntap PlayButton\nuntil ProfileSelectView\ntap ProfileIcon5\n"
                         "until CharacterHubView\nwait 1\ntap StartRunButton");
