@@ -9,6 +9,7 @@
 
 // The one argument, if there is one, is a link such as dovorave://targetScene=ShopView.
 int main(int argc, char** argv) {
+    Application::CatchEndingSignals();
     // Declared first, so that the graphics device outlives everything that was drawn with it.
     std::unique_ptr<Window> window;
     const Runtime runtime({.LaunchAddress = argc > 1 ? argv[1] : "", .Interactive = true});

@@ -10,15 +10,26 @@ opened() {
     [[ $(jq .FirstRun "$folder/dovorave/save.json") == true ]]
 }
 
-for signal in HUP INT QUIT TERM; do
+# Whether there is a save at all.
+saved() {
+    [[ -f $folder/dovorave/save.json ]]
+}
+
+# Sends the signal once the log holds the line, and expects the game to quit on it and pass the check on the save.
+end_by() {
     rm -rf "$folder/dovorave"
-    start_game "$1"
-    await "Loaded scene ::TitleView"
+    start_game "$2"
+    await "$3"
     opened && fail "The start saved before it had learnt anything"
-    quit_cleanly "$signal"
-    grep -qF "Quitting on" "$log" || fail "SIG$signal did not quit the game"
-    opened || fail "SIG$signal ended the game without saving"
-done
+    quit_cleanly "$1"
+    grep -qF "Quitting on" "$log" || fail "SIG$1 did not quit the game"
+    $4 || fail "SIG$1 ended the game without saving"
+}
+
+for signal in HUP INT QUIT TERM; do end_by "$signal" "$1" "Loaded scene ::TitleView" opened; done
+# While the game is still starting, at its first line of output, before it has learnt that it was opened: a background
+# job is started with SIGINT ignored and would have lost it, and SIGTERM would have ended it unsaved.
+for signal in INT TERM; do end_by "$signal" "$1" "" saved; done
 
 # In a terminal of its own, which goes away as a closed window's does; the terminal's record is the log.
 rm -rf "$folder/dovorave" "$log"

@@ -16,8 +16,11 @@ fail() {
     exit 1
 }
 
-# Starts the program with an empty data folder, logging what it loads.
+# Starts the program with an empty data folder, logging what it loads. The log is emptied before the program is
+# started, as a busy machine may run the next await before the started job has opened it, which would find a line of
+# the last start's and act on a program that has not begun.
 start_game() {
+    : >"$log"
     XDG_DATA_HOME=$folder DOVORAVE_LOG=info "$1" >"$log" 2>&1 &
     pid=$!
 }
@@ -48,6 +51,8 @@ click_until() {
 # Ends the program as the system would, or by the signal given, and expects it to quit cleanly, having logged no error.
 quit_cleanly() {
     kill -"${1:-TERM}" "$pid"
+    for ((tenths = 0; tenths < 600; ++tenths)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$pid" 2>/dev/null && fail "The game did not quit on SIG${1:-TERM}"
     local status=0
     wait "$pid" || status=$?
     ((status == 0)) || fail "The game quit with status $status"

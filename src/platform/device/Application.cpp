@@ -28,7 +28,14 @@ constexpr std::array kEndingSignals{SIGHUP,  SIGINT,    SIGQUIT, SIGTERM, SIGUSR
 
 volatile std::sig_atomic_t gEndingSignal = 0;
 
-void CatchEndingSignals() {
+Clock::duration FrameLength() {
+    const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : kDefaultFrameRate;
+    return std::chrono::duration_cast<Clock::duration>(Duration(1.0f / rate));
+}
+
+}  // namespace
+
+void Application::CatchEndingSignals() {
     struct sigaction action = {};
     action.sa_handler = [](int signal) { gEndingSignal = signal; };
     action.sa_flags = SA_RESTART;
@@ -39,15 +46,7 @@ void CatchEndingSignals() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-Clock::duration FrameLength() {
-    const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : kDefaultFrameRate;
-    return std::chrono::duration_cast<Clock::duration>(Duration(1.0f / rate));
-}
-
-}  // namespace
-
 int Application::Run(Window& window) {
-    CatchEndingSignals();
     Runtime::On(Phase::Render, [] { Graphics::DrawFrame(); });
     Graphics::SetSmoothEdges(true);
     int lateFrames = 0;
@@ -56,7 +55,9 @@ int Application::Run(Window& window) {
     Clock::time_point due = Clock::now();
     Clock::time_point previous = due - FrameLength();
     for (window.PumpEvents(); !Runtime::QuitRequest(); window.PumpEvents()) {
-        if (const int signal = gEndingSignal) {
+        // A signal that came during start-up waits for the first step, when the services live, so that it saves; a
+        // minimised window takes no steps and so waits for nothing.
+        if (const int signal = gEndingSignal; signal && (shown || window.Minimised())) {
             Log::Info("Quitting on {}", strsignal(signal));
             Runtime::RequestQuit();
             continue;
