@@ -11,15 +11,19 @@
 #include "game/overlays/InGameUIOverlay.h"
 #include "game/overlays/MissionCompleteInGameOverlay.h"
 #include "game/overlays/MissionCompleteOverlayVO.h"
+#include "game/popups/MissionCompletePopup.h"
 #include "game/popups/PausePopup.h"
 #include "platform/input/Keyboard.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/TemplatePictures.h"
 #include "platform/text/Text.h"
 #include "progression/missions/MissionService.h"
 #include "progression/tutorial/TutorialService.h"
 #include "runner/engine/GameEngine.h"
 #include "services/audio/AudioChannel.h"
 #include "services/audio/SoundManager.h"
+#include "services/content/AddressablesService.h"
 #include "services/content/CharacterData.h"
 #include "services/save/GameData.h"
 
@@ -124,7 +128,17 @@ void GameView::OnHideStart() {
     BaseView::OnHideStart();
 }
 
+void GameView::OnLoadingOverlayClosed() {
+    _gameEngine->CoverLifted();
+}
+
 void GameView::HandleMissionComplete(std::shared_ptr<Mission> mission) {
+    // The results show the reward, which nothing in the run has drawn; the tally comes first.
+    if (const AssetPtr<CharacterData>& hero = _gameEngine->CharacterData()) {
+        const AssetReference& reward = MissionCompletePopup::RewardPicture(*mission, *hero);
+        _rewardPicture = {Services::Addressables()->LoadAssetFromReferenceNonAsync<Sprite>(reward)};
+        RunTask(ReadPicturesAheadAsTheyCome(_rewardPicture, /*inPerspective=*/false));
+    }
     _timer->CompleteTimer();
     MissionCompleteOverlayVO vo;
     vo.Objectives = mission->Objectives();

@@ -27,6 +27,7 @@ public:
     void OnShowStart(const Payload& payload) override;
     void OnShowComplete() override {}
     void OnHideStart() override;
+    void OnLoadingOverlayClosed() override;
     void Update() override;
     void OnAppPause(bool paused) override;
     void OnAppQuit() override;
@@ -99,6 +100,8 @@ private:
     Ref<InGameUIOverlay> _ui;
 
     std::shared_ptr<Mission> _missionCompleted;
+    /// The picture of the results' reward, read ahead as the mission is done.
+    std::vector<platform::AnyAssetPtr> _rewardPicture;
     bool _hasCompletedMission = false;
     bool _isTutorial = false;
     bool _assetsLoaded = false;

@@ -3,11 +3,13 @@
 #include "app/startup/Services.h"
 #include "localisation/CMS.h"
 #include "localisation/LocalisedText.h"
+#include "platform/render/Sprite.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Image.h"
 #include "progression/inventory/InventoryService.h"
 #include "progression/stats/LinkedStat.h"
 #include "progression/stats/ProfileStatsService.h"
+#include "services/content/AddressablesService.h"
 #include "services/content/BossData.h"
 #include "services/content/ImageExtension.h"
 
@@ -43,6 +45,18 @@ Ref<Node> MissionDisplay::AddRow(Node& row, const Objective& objective) {
     const Ref<Node> copy = Duplicate(row, {.Parent = row.Parent()});
     FillRow(*copy, objective);
     return copy;
+}
+
+std::vector<platform::AnyAssetPtr> MissionDisplay::VillainPortraitsOf(const Mission& mission) {
+    std::vector<platform::AnyAssetPtr> portraits;
+    for (const std::shared_ptr<Objective>& objective : mission.Objectives()) {
+        if (!objective->Blueprint() || objective->BlueprintArchetype() != ObjectiveArchetype::Boss) continue;
+        if (const AssetPtr<BossData> boss = Services::InventoryService()->GetBoss(objective->SelectedBoss())) {
+            portraits.push_back(
+                Services::Addressables()->LoadAssetFromReferenceNonAsync<Sprite>(boss->BossMissionIcon));
+        }
+    }
+    return portraits;
 }
 
 int MissionDisplay::NextMissionNumber(GameCharacter hero) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "progression/missions/Mission.h"
 #include "progression/missions/Objective.h"
 #include "services/content/GameCharacter.h"
 
@@ -18,6 +19,8 @@ void FillRow(Node& row, const Objective& objective);
 Ref<Node> AddRow(Node& row, const Objective& objective);
 /// The number of the mission that `hero` plays next, counting from one: the missions completed, plus one.
 int NextMissionNumber(GameCharacter hero);
+/// The villains' portraits that the rows of `mission` show, for them to be read before the rows are filled.
+std::vector<platform::AnyAssetPtr> VillainPortraitsOf(const Mission& mission);
 /// The copy text of `key` with its placeholder replaced by the number, in a font that has its characters.
 void SetMissionHeading(Text& heading, std::string_view key, int missionNumber);
 

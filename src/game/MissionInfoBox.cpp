@@ -5,6 +5,7 @@
 #include "game/SelectedHero.h"
 #include "game/Smooth.h"
 #include "localisation/Strings.h"
+#include "platform/render/TemplatePictures.h"
 #include "platform/text/Text.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -60,6 +61,9 @@ void MissionInfoBox::Start() {
 void MissionInfoBox::SetCurrentMission(GameCharacter character, bool animate) {
     Log::Info("Updating Set Current Mission");
     if (!animate) return ContinueSetMission(character);
+    // The next mission's villain is read while the old mission fades.
+    _portraitsAhead = MissionDisplay::VillainPortraitsOf(*Services::MissionService()->GetOrGenerateMission(character));
+    RunTask(ReadPicturesAheadAsTheyCome(_portraitsAhead, /*inPerspective=*/false));
     Smooth(Tween::Fade(_infoCanvasGroup, 0, kFadeSeconds)).Delay(kLingerSeconds).OnComplete(this, [this, character] {
         ContinueSetMission(character);
     });
@@ -77,6 +81,7 @@ void MissionInfoBox::ContinueSetMission(GameCharacter character) {
         if (const std::shared_ptr<Objective> sub = objective->SubObjective()) AddRow(*sub);
     }
     MissionDisplay::SetMissionHeading(*_missionNumber, Strings::mission, MissionDisplay::NextMissionNumber(character));
+    _portraitsAhead.clear();
 }
 
 void MissionInfoBox::ContinueSettingBuyCharacter() {

@@ -43,6 +43,8 @@ private:
     Ref<CanvasGroup> _continueButtonCanvasGroup;
     Ref<RectTransform> _missionInfoRect;
     Ref<CanvasGroup> _infoCanvasGroup;
+    /// The pictures of the mission about to show, held until its rows hold them.
+    std::vector<platform::AnyAssetPtr> _portraitsAhead;
 
     PLATFORM_COMPONENT(MissionInfoBox, Component, ())
 };

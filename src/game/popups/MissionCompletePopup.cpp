@@ -36,13 +36,15 @@ void MissionCompletePopup::OnShowStart(const Payload& payload) {
     });
 }
 
+const AssetReference& MissionCompletePopup::RewardPicture(const Mission& mission, const CharacterData& character) {
+    return mission.Reward ? mission.Reward->Sprite : character.MissionCompleteIcon;
+}
+
 void MissionCompletePopup::ShowReward() {
     if (!_vo.Mission || !_vo.Character) return;
-    const AssetPtr<HideoutItemData> reward = _vo.Mission->Reward;
     ImageExtension::SetSprite(Find<Image>("UICanvas/SafeArea/Panel/MissionReward"),
-                              reward ? reward->Sprite : _vo.Character->MissionCompleteIcon, /*setNativeSize=*/true,
-                              kPictureHeight);
-    Find("UICanvas/SafeArea/Panel/CollectedText")->SetActive(static_cast<bool>(reward));
+                              RewardPicture(*_vo.Mission, *_vo.Character), /*setNativeSize=*/true, kPictureHeight);
+    Find("UICanvas/SafeArea/Panel/CollectedText")->SetActive(static_cast<bool>(_vo.Mission->Reward));
 }
 
 void MissionCompletePopup::OnShowComplete() {

@@ -10,6 +10,9 @@ public:
     void OnShowComplete() override;
     void Close() override;
 
+    /// What it shows for a mission: its reward, or the hero's own picture for a mission that brings none.
+    static const AssetReference& RewardPicture(const Mission& mission, const CharacterData& character);
+
 private:
     void ShowReward();
 

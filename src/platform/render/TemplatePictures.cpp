@@ -47,4 +47,8 @@ bool ReadPicturesAhead(const std::vector<AnyAssetPtr>& pictures, bool inPerspect
     return all;
 }
 
+Routine ReadPicturesAheadAsTheyCome(const std::vector<AnyAssetPtr>& pictures, bool inPerspective) {
+    co_await Until([&pictures, inPerspective] { return ReadPicturesAhead(pictures, inPerspective); });
+}
+
 }  // namespace platform

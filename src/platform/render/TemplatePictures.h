@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Routine.h"
 #include "platform/scene/Template.h"
 
 namespace platform {
@@ -11,5 +12,7 @@ std::vector<AnyAssetPtr> PicturesOf(const Template& original);
 /// Starts reading the pictures of `pictures`, as `Texture::ReadAhead` does. False while a sprite's sheet is still on
 /// its way; asked again, it reads those that came meanwhile.
 bool ReadPicturesAhead(const std::vector<AnyAssetPtr>& pictures, bool inPerspective);
+/// Asks so each frame until every sprite's sheet has come. Its owner holds `pictures` until they are drawn.
+Routine ReadPicturesAheadAsTheyCome(const std::vector<AnyAssetPtr>& pictures, bool inPerspective);
 
 }  // namespace platform

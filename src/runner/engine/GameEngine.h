@@ -154,6 +154,11 @@ public:
     Ref<::GameAudio> GameAudio() const { return _gameAudio; }
     const AssetPtr<::CharacterData>& CharacterData() const { return _characterData; }
     const AssetPtr<BossData>& CurrentSelectedBoss() const { return _currentBossData; }
+    /// Starts reading what the boss's intro shows, for a boss met some way ahead.
+    void ReadBossPicturesAhead();
+    /// What was read ahead while the run loaded and is still undrawn is let go as its cover lifts; a boss already
+    /// ahead then has its pictures read again.
+    void CoverLifted();
     const AssetPtr<Texture>& PowerupIcon() const { return _powerupIcon; }
     float CurrentActorsRunningSpeed() const;
     int TimesRespawned() const { return _timesRespawned; }
@@ -275,6 +280,8 @@ private:
     AssetPtr<Texture> _powerupIcon;
     /// What the runner's pictures are read ahead with, held until the runner holds them itself.
     std::vector<platform::AnyAssetPtr> _runnerPictures;
+    /// The boss's pictures and its intro's backdrop, read ahead while the way to it is run.
+    std::vector<platform::AnyAssetPtr> _bossPictures;
     AssetPtr<SuperPower> _selectedSuperPower;
     int _lastSelectedPowerup = -1;
     float _superpowerCollectablesAmount = 0;

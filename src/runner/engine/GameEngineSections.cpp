@@ -3,6 +3,9 @@
 #include "app/startup/Services.h"
 #include "game/GameAudio.h"
 #include "game/TransitionManager.h"
+#include "platform/content/Assets.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/TemplatePictures.h"
 #include "progression/inventory/InventoryService.h"
 #include "progression/missions/MissionService.h"
 #include "progression/stats/ProfileStatsService.h"
@@ -28,6 +31,23 @@ constexpr float kRestartEaseSeconds = 1;
 }  // namespace
 
 // The boss.
+
+void GameEngine::ReadBossPicturesAhead() {
+    if (_bossPictures.empty()) {
+        if (const AssetPtr<Template> boss = Assets::TryLoad<Template>(_currentBossData->Boss.Key)) {
+            _bossPictures = PicturesOf(*boss);
+        }
+        const AssetReference& backdrop = _currentBossData->BossIntroBackground;
+        if (AssetPtr<Sprite> sprite = Services::Addressables()->LoadAssetFromReferenceNonAsync<Sprite>(backdrop)) {
+            _bossPictures.push_back(std::move(sprite));
+        }
+    }
+    RunTask(ReadPicturesAheadAsTheyCome(_bossPictures, /*inPerspective=*/true));
+}
+
+void GameEngine::CoverLifted() {
+    if (!_bossPictures.empty()) ReadBossPicturesAhead();
+}
 
 void GameEngine::BossSectionStarted() {
     Log::Info("Boss Section Started");

@@ -35,6 +35,8 @@ bool TrackManager::AwaitingRewind() const {
 
 void TrackManager::StartBossSequence(std::shared_ptr<PlacedSegment> placed) {
     if (!_engine->CurrentSelectedBoss()) return TrackEventEnded();
+    // Its intro starts as the runner reaches this segment, a few seconds on.
+    _engine->ReadBossPicturesAhead();
     _currentTrackEvent = BossIntro;
     _bossAreaReached = false;
     _bossSequence.Stop();
