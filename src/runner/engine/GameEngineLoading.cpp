@@ -44,8 +44,7 @@ Routine GameEngine::ReadRunnerPicturesAhead() {
     const AssetPtr<Template> runner = Assets::TryLoad<Template>(_characterData->Character.Key);
     if (!runner) co_return;
     _runnerPictures = PicturesOf(*runner);
-    // Until the sheets of its sprites are in, or it is.
-    co_await Until([this] { return ReadPicturesAhead(_runnerPictures, /*inPerspective=*/true); });
+    co_await ReadPicturesAheadAsTheyCome(_runnerPictures, /*inPerspective=*/true);
 }
 
 Routine GameEngine::LoadSettings(bool isTutorial, int tutorialStep, bool isDebug) {
