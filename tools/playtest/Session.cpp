@@ -122,6 +122,7 @@ void Session::Step() {
     } else {
         _measures.StepMs.push_back(stepMs);
         if (frameMs) _measures.FrameMs.push_back(*frameMs);
+        if (frameMs) _measures.SubmitMs.push_back(Graphics::LastFrame().CpuMilliseconds);
         if (views && ShowsPlay(*views)) {
             ++_measures.PlayFrames;
             if (frameMs) _measures.PlayFrameMs.push_back(*frameMs);
@@ -210,6 +211,7 @@ std::string Session::TakeStats() {
                  {"step_ms_p99", Percentile(taken.StepMs, 0.99)},
                  {"frame_ms_p50", Percentile(taken.FrameMs, 0.5)},
                  {"frame_ms_p99", Percentile(taken.FrameMs, 0.99)},
+                 {"submit_ms_p50", Percentile(taken.SubmitMs, 0.5)},
                  {"step_ms_max", Longest(taken.StepMs)},
                  {"frame_ms_max", Longest(taken.FrameMs)},
                  {"frames_over_33", OverBudget(taken.FrameMs)},

@@ -68,7 +68,7 @@ private:
     /// own, so only their number and the longest are kept. Of the frames outside a wipe, those of play are also kept
     /// apart, since a long one there is a hitch in the run.
     struct Measures {
-        std::vector<double> StepMs, FrameMs;
+        std::vector<double> StepMs, FrameMs, SubmitMs;
         int PlayFrames = 0;
         std::vector<double> PlayFrameMs;
         int WipeFrames = 0;
