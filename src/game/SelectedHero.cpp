@@ -2,6 +2,7 @@
 
 #include "app/startup/Services.h"
 #include "app/view/ViewManager.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "progression/inventory/InventoryService.h"
 #include "progression/stats/ProfileStatsService.h"
@@ -29,7 +30,12 @@ int SelectedHero::MissionsCompleted() {
 }
 
 void SelectedHero::ShowOnLoadingView() {
-    if (const AssetPtr<CharacterData> hero = Record()) Services::View()->SetLoadingViewVO(hero->TransitionSprite);
+    const AssetPtr<CharacterData> hero = Record();
+    if (!hero) return;
+    const AssetPtr<Sprite>& shape = hero->TransitionSprite;
+    Services::View()->SetLoadingViewVO(shape);
+    // The wipe's first frame draws it.
+    if (shape) shape->ReadAhead();
 }
 
 void SelectedHero::KeepFace(AssetPtr<Texture> sheet) {

@@ -9,11 +9,11 @@
 #include "app/view/tutorial/HelpingHand.h"
 #include "game/MissionDisplay.h"
 #include "game/MissionInfoBox.h"
+#include "game/SelectedHero.h"
 #include "game/effects/StarCollectVFX.h"
 #include "hub/CharacterHubSuperPowerInfoBox.h"
 #include "platform/input/Keyboard.h"
 #include "platform/render/Material.h"
-#include "platform/render/Sprite.h"
 #include "platform/text/Text.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -134,19 +134,12 @@ void CharacterHubView::HandleStartRunButtonPressed() {
     const auto mission = Services::MissionService()->GetOrGenerateMission(character);
     const int missionNumber = MissionDisplay::NextMissionNumber(character);
     Services::Analytics()->MissionStart(mission->GetMissionType(), missionNumber, mission->GetTargetScore());
-    ShapeWipeAfterHero();
+    SelectedHero::ShowOnLoadingView();
     _viewManager->SetOverrideLoadingView<SpriteMaskTransition>();
     // A run ends back here, where the player should not wait for the hub's pictures.
     _viewManager->KeepPicturesOfCurrentView();
     RequestView<GameView>();
     DisableInputOnAllButtons();
-}
-
-void CharacterHubView::ShapeWipeAfterHero() {
-    const AssetPtr<Sprite>& shape = _currentCharacterData->TransitionSprite;
-    _viewManager->SetLoadingViewVO(shape);
-    // The wipe's first frame draws it.
-    if (shape) shape->ReadAhead();
 }
 
 void CharacterHubView::DebugStarButtonPressed() {
@@ -204,7 +197,7 @@ void CharacterHubView::HideoutSelected() {
     if (_viewManager->IsChangingView()) return;
     Services::Analytics()->HideoutStart();
     Services::TutorialService()->CompletedTutorialStep<CharacterHubView>();
-    ShapeWipeAfterHero();
+    SelectedHero::ShowOnLoadingView();
     RequestView<HideoutView>();
     RequestOverlayClose<HelpingHandOverlay>();
 }

@@ -49,7 +49,6 @@ private:
     void HandleBackKey();
     void HideoutSelected();
     /// The wipe out of the hub takes the shape of the hero in front.
-    void ShapeWipeAfterHero();
     void OfferPromotion();
     void HandleNotEnoughFundsToBuyPowerup();
 
