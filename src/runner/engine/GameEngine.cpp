@@ -46,8 +46,7 @@ GameEngine::GameEngine() : InputRecorder(std::make_unique<DebugInputRecorder>())
 GameEngine::~GameEngine() = default;
 
 void GameEngine::Update() {
-    const bool moving = IsIn({Intro, Running, Tutorial, BossFight, ChangingLocation, ExitingLocation});
-    if (moving && _actor) _actor->UpdateLoop();
+    if (IsActorMoving() && _actor) _actor->UpdateLoop();
     if (IsTrackMoving() && _trackManager) _trackManager->UpdateLoop();
     if (_currentState == TutorialPrompt && _actor) _actor->UpdateLoop();
     if (_isUsingSuperPower) UpdateSuperPower();
@@ -64,8 +63,13 @@ void GameEngine::FixedUpdate() {
     if (IsIn({Intro, Running, Tutorial, BossFight, ExitingLocation}) && _actor) _actor->FixedUpdateLoop();
 }
 
+bool GameEngine::IsActorMoving() const {
+    return IsIn({Intro, Running, Tutorial, BossFight, ChangingLocation, ExitingLocation});
+}
+
 bool GameEngine::IsTrackMoving() const {
-    return IsIn({Intro, Running, Tutorial, BossFight, ChangingLocation, ExitingLocation, MissionComplete});
+    // The track rolls on under the mission's fanfare while the hero's own loop waits.
+    return IsActorMoving() || _currentState == MissionComplete;
 }
 
 bool GameEngine::IsIn(std::initializer_list<GameState> states) const {

@@ -181,6 +181,7 @@ private:
     void Update() override;
     void FixedUpdate() override;
     bool IsIn(std::initializer_list<GameState> states) const;
+    bool IsActorMoving() const;
     void CacheState();
     void StartIntro();
     void OnCameraIntroComplete();
