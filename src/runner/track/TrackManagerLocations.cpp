@@ -73,18 +73,17 @@ Routine TrackManager::LoadLocationDecoration() {
     // Beside the track's node, not under it: scenery scrolls itself.
     const Ref<Node> world = GetNode().Parent();
     const AssetPtr<LocationData> location = CurrentLocation();
-    // Each part is drawn as soon as it is placed: its pictures are read meanwhile, once its sprites' sheets are in.
-    std::vector<AnyAssetPtr> pictures;
+    // Each part is drawn as soon as it is placed: its pictures are read meanwhile, as its sprites' sheets come.
+    _decorationPictures.clear();
     for (const AssetReference* part : {&location->SetDressing, &location->Skyline}) {
         if (const AssetPtr<Template> original = Assets::TryLoad<Template>(part->Key)) {
-            std::ranges::move(PicturesOf(*original), std::back_inserter(pictures));
+            std::ranges::move(PicturesOf(*original), std::back_inserter(_decorationPictures));
         }
     }
-    ReadPicturesAhead(pictures, /*inPerspective=*/true);
+    RunTask(ReadPicturesAheadAsTheyCome(_decorationPictures, /*inPerspective=*/true));
     if (location->SetDressing) {
         _setDressing =
             co_await Services::Addressables()->InstantiateFromReference(location->SetDressing, {}, {}, world);
-        ReadPicturesAhead(pictures, /*inPerspective=*/true);
     }
     if (location->Skyline) {
         _skyline = co_await Services::Addressables()->InstantiateFromReference(location->Skyline, {}, {}, world);
