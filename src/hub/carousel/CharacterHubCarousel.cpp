@@ -150,9 +150,10 @@ void CharacterHubCarousel::DressCharacter() {
     _hubDoor = _currentCharacter->GetInChildren<HubDoor>();
 
     _hideoutEnabled = Current().isUnlocked;
-    const Ref<Node> figure = _currentCharacter->Find("Character");
-    figure->GetInChildren<CharacterRenderer>()->OwnMaterial()->SetFloat("_IsLocked", Current().isUnlocked ? 0 : 1);
-    for (const auto& part : figure->GetAllInChildren<CharacterRenderer>()) {
+    const std::vector<Ref<CharacterRenderer>> parts =
+        _currentCharacter->Find("Character")->GetAllInChildren<CharacterRenderer>();
+    if (!parts.empty()) parts.front()->OwnMaterial()->SetFloat("_IsLocked", Current().isUnlocked ? 0 : 1);
+    for (const auto& part : parts) {
         const AssetPtr<Material>& look = part->SharedMaterial();
         if (look && look->Shader == ShaderKind::Face) SelectedHero::KeepFace(look->MainTexture);
     }
