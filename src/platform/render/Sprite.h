@@ -26,9 +26,12 @@ public:
     /// Its rectangle in world units, around its pivot.
     Rect LocalRect() const;
 
-    /// Starts reading its sheet, as `Texture::ReadAhead` does, for a sprite that is soon shown.
-    void ReadAhead(bool inPerspective = false) const {
-        if (Texture* const texture = GetTexture()) texture->ReadAhead(inPerspective);
+    /// Starts reading its sheet, as `Texture::ReadAhead` does, for a sprite that is soon shown. False while the sheet
+    /// is on its way, when there is nothing yet to read.
+    bool ReadAhead(bool inPerspective = false) const {
+        Texture* const texture = GetTexture();
+        if (texture) texture->ReadAhead(inPerspective);
+        return texture;
     }
     void OnRequested() override {
         if (Texture* const texture = GetTexture()) texture->KeepForNextScreen();

@@ -36,12 +36,12 @@ std::vector<AnyAssetPtr> PicturesOf(const Template& original) {
 bool ReadPicturesAhead(const std::vector<AnyAssetPtr>& pictures, bool inPerspective) {
     bool all = true;
     for (const AnyAssetPtr& picture : pictures) {
+        if (const AssetPtr<Sprite> sprite = picture.As<Sprite>()) {
+            all = sprite->ReadAhead(inPerspective) && all;
+            continue;
+        }
         Texture* texture = picture.As<Texture>().Get();
         if (const AssetPtr<Material> material = picture.As<Material>()) texture = material->ShownTexture();
-        if (const AssetPtr<Sprite> sprite = picture.As<Sprite>()) {
-            texture = sprite->GetTexture();
-            all = all && texture;
-        }
         if (texture) texture->ReadAhead(inPerspective);
     }
     return all;
