@@ -81,9 +81,10 @@ Routine AppStartup::ReadTitlePicturesAhead() {
     _titlePictures = Brackenloft::Framework::SpritesNamedBy(TypeName<TitleView>());
     // The content service brings their sheets a frame or so later.
     co_await Until([this] {
-        return std::ranges::all_of(_titlePictures, [](const AssetPtr<Sprite>& sprite) { return sprite->GetTexture(); });
+        return std::ranges::all_of(_titlePictures.Sprites,
+                                   [](const AssetPtr<Sprite>& sprite) { return sprite->GetTexture(); });
     });
-    Brackenloft::Framework::ReadPicturesAhead(_titlePictures);
+    Brackenloft::Framework::ReadPicturesAhead(_titlePictures.Sprites);
 }
 
 void AppStartup::LoadMonetisation() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/view/BaseView.h"
-#include "platform/render/Sprite.h"
+#include "app/view/PicturesAhead.h"
 
 namespace platform {
 class CanvasGroup;
@@ -31,7 +31,7 @@ private:
     void StartGame();
     Routine ReadTitlePicturesAhead();
 
-    std::vector<AssetPtr<Sprite>> _titlePictures;
+    Brackenloft::Framework::SceneSprites _titlePictures;
 
     PLATFORM_COMPONENT(AppStartup, BaseView, (SplashCanvasGroup, Spinner, SpinnerCanvasGroup))
 };

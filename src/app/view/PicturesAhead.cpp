@@ -1,7 +1,6 @@
 #include "app/view/PicturesAhead.h"
 
 #include "platform/content/Assets.h"
-#include "platform/content/Catalogue.h"
 #include "platform/core/Json.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -9,6 +8,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/Template.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 
@@ -36,41 +36,40 @@ void ReadPicturesAhead(const Node& node) {
 /// Object templates may hold templates themselves, but not without end.
 constexpr int kDeepestTemplate = 8;
 
-/// The content of a scene's or template's file; null if there is none.
-Json ContentFile(std::string_view key, std::string_view kind) {
-    for (const CatalogueEntry* entry : Catalogue::Get().Find(key)) {
-        if (entry->Kind == kind) return ParseJson(Files::Read(entry->FullPath()).value_or("")).value_or(Json());
-    }
-    return Json();
-}
-
-/// The sprites that the fields of some objects name, and those of the templates that they are made from.
-void CollectSpriteKeys(const Json& data, int depth, std::vector<std::string>& keys) {
+/// The sprites that the fields of some objects name, and those of the templates that they are made from, which join
+/// `files`.
+void CollectSpriteKeys(const Json& data, int depth, std::vector<std::string>& keys, std::vector<AnyAssetPtr>& files) {
     if (data.is_array()) {
-        for (const Json& item : data) CollectSpriteKeys(item, depth, keys);
+        for (const Json& item : data) CollectSpriteKeys(item, depth, keys, files);
     } else if (data.is_object()) {
         for (const auto& [name, value] : data.items()) {
             if (name == "Sprite" && value.is_string()) keys.push_back(value.get<std::string>());
             if (name == "template" && value.is_string() && depth < kDeepestTemplate) {
-                CollectSpriteKeys(ContentFile(value.get<std::string>(), "template"), depth + 1, keys);
+                if (AssetPtr<Template> base = Assets::TryLoad<Template>(value.get<std::string>())) {
+                    CollectSpriteKeys(base->Data(), depth + 1, keys, files);
+                    files.push_back(std::move(base));
+                }
             }
-            CollectSpriteKeys(value, depth, keys);
+            CollectSpriteKeys(value, depth, keys, files);
         }
     }
 }
 
 }  // namespace
 
-std::vector<AssetPtr<Sprite>> SpritesNamedBy(std::string_view sceneKey) {
+SceneSprites SpritesNamedBy(std::string_view sceneKey) {
+    SceneSprites named;
+    const AssetPtr<SceneData> scene = Assets::TryLoad<SceneData>(sceneKey);
+    if (!scene) return named;
+    named.Files.push_back(scene);
     std::vector<std::string> keys;
-    CollectSpriteKeys(ContentFile(sceneKey, "scene"), 0, keys);
+    for (const AssetPtr<Template>& root : scene->Roots) CollectSpriteKeys(root->Data(), 0, keys, named.Files);
     std::ranges::sort(keys);
     keys.erase(std::ranges::unique(keys).begin(), keys.end());
-    std::vector<AssetPtr<Sprite>> sprites;
     for (const std::string& key : keys) {
-        if (AssetPtr<Sprite> sprite = Assets::TryLoad<Sprite>(key)) sprites.push_back(std::move(sprite));
+        if (AssetPtr<Sprite> sprite = Assets::TryLoad<Sprite>(key)) named.Sprites.push_back(std::move(sprite));
     }
-    return sprites;
+    return named;
 }
 
 void ReadPicturesAhead(std::span<const AssetPtr<Sprite>> sprites) {

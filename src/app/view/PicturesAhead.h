@@ -8,9 +8,14 @@ namespace Brackenloft::Framework {
 /// Starts reading, on threads of their own, the pictures that a freshly loaded scene shows, so that its first frame
 /// finds them decoded. What is hidden may never show, and is left.
 void ReadPicturesAhead(const Scene& scene);
-/// The sprites that a scene's file names, hidden ones too, for their pictures to be read before the scene is loaded.
-/// Their sheets may still be on their way.
-std::vector<AssetPtr<Sprite>> SpritesNamedBy(std::string_view sceneKey);
+/// What a scene's file names, read before the scene is loaded.
+struct SceneSprites {
+    /// The scene and the templates it is made of: held until the scene is loaded, they are not read from disk again.
+    std::vector<AnyAssetPtr> Files;
+    /// Its sprites, hidden ones too, for their pictures to be read ahead. Their sheets may still be on their way.
+    std::vector<AssetPtr<Sprite>> Sprites;
+};
+SceneSprites SpritesNamedBy(std::string_view sceneKey);
 /// Starts reading the pictures of those sprites whose sheets have come.
 void ReadPicturesAhead(std::span<const AssetPtr<Sprite>> sprites);
 

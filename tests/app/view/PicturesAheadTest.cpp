@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(PicturesAhead, AScenesSpritesAreFoundInItsFileAndInTheTemplatesItUses) {
-    const std::vector<std::string> names = Names(SpritesNamedBy("TitleView"));
+    const std::vector<std::string> names = Names(SpritesNamedBy("TitleView").Sprites);
     // On the title's own objects, hidden ones too, and on its play button's template.
     for (const char* name : {"title_background", "title_logo", "title_zephyrin", "icon_play"}) {
         EXPECT_NE(std::ranges::find(names, name), names.end()) << name;
@@ -30,8 +30,8 @@ TEST_F(PicturesAhead, AScenesSpritesAreFoundInItsFileAndInTheTemplatesItUses) {
 }
 
 TEST_F(PicturesAhead, WhatIsNoSceneNamesNoSprites) {
-    EXPECT_TRUE(SpritesNamedBy("NoSuchView").empty());
-    EXPECT_TRUE(SpritesNamedBy("RoundButton").empty());
+    EXPECT_TRUE(SpritesNamedBy("NoSuchView").Sprites.empty());
+    EXPECT_TRUE(SpritesNamedBy("RoundButton").Sprites.empty());
 }
 
 }  // namespace
