@@ -36,6 +36,7 @@ void SpriteMaskTransition::OnShowStart(const Payload& payload) {
     _bg = Find<SpriteRenderer>("BG");
     _bg->Tint.a = 0;
     _sprite = Find("Emblem");
+    _camera = Find<Camera>("Camera");
     _sprite->SetLocalScale(Vec3(kOpenScale));
     const AssetPtr<Sprite>* shape = payload.As<AssetPtr<Sprite>>();
     _sprite->Get<SpriteMask>()->Picture = shape ? *shape : nullptr;
@@ -66,7 +67,7 @@ void SpriteMaskTransition::OnHideStart() {
 }
 
 void SpriteMaskTransition::LateUpdate() {
-    if (const Ref<Camera> camera = Find<Camera>("Camera")) camera->Opening = Opening(*camera);
+    if (_camera) _camera->Opening = Opening(*_camera);
 }
 
 Rect SpriteMaskTransition::Opening(const Camera& camera) const {

@@ -22,6 +22,7 @@ private:
 
     Ref<Node> _sprite;
     Ref<SpriteRenderer> _bg;
+    Ref<Camera> _camera;
 
     PLATFORM_COMPONENT(SpriteMaskTransition, SpinnerLoadingView, ())
 };
