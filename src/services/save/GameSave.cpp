@@ -154,14 +154,14 @@ void GameSave::SaveMasterProfile() {
         CreateProfile(0);
     }
     // The texts are taken now, from the store as it is; the writer stages each file, then commits them all.
-    SaveWriter::Snapshot save{Files::DataFolder(), StoreFiles(), {}};
-    save.Texts.emplace_back(GetMasterProfilePath(), GetMasterSaveFileAsString(*_masterProfile));
+    SaveTexts texts;
+    texts.emplace_back(GetMasterProfilePath(), GetMasterSaveFileAsString(*_masterProfile));
     for (int i = 0; i < GetNumberOfCreatedProfiles(); ++i) {
         const PlayerProfile& profile = *_masterProfile->Profiles[i].profile;
-        profile.SerializeSaveData(GetSaveProfileSubLocation(i), save.Texts);
-        save.Texts.emplace_back(GetSaveProfilePath(i), GetPlayerSaveFileAsString(profile));
+        profile.SerializeSaveData(GetSaveProfileSubLocation(i), texts);
+        texts.emplace_back(GetSaveProfilePath(i), GetPlayerSaveFileAsString(profile));
     }
-    _writer.Write(std::move(save));
+    _writer.Write(std::move(texts));
     // Once the app is in the background or quitting, the system may end it at any moment.
     if (_paused || Runtime::IsQuitting()) WaitForWrites();
 }

@@ -84,7 +84,7 @@ private:
     std::shared_ptr<::MasterProfile> _masterProfile;
     bool _profileChosen = false;
     bool _paused = false;
-    SaveWriter _writer;
+    SaveWriter _writer{Files::DataFolder(), StoreFiles()};
 
     PLATFORM_COMPONENT(GameSave, AbstractService, ())
 };

@@ -11,10 +11,10 @@ SaveWriter::~SaveWriter() {
     written ? _thread.join() : _thread.detach();
 }
 
-void SaveWriter::Write(Snapshot snapshot) {
+void SaveWriter::Write(SaveTexts texts) {
     {
         const std::lock_guard lock(_queue->Mutex);
-        _queue->Waiting = std::move(snapshot);
+        _queue->Waiting = std::move(texts);
         ++_queue->HandedOver;
     }
     _queue->Changed.notify_all();
@@ -40,11 +40,11 @@ void SaveWriter::Run(std::shared_ptr<Queue> queue) {
     while (true) {
         queue->Changed.wait(lock, [&] { return queue->Waiting || queue->Closing; });
         if (!queue->Waiting) return;
-        const Snapshot save = std::move(*queue->Waiting);
+        const SaveTexts texts = std::move(*queue->Waiting);
         queue->Waiting.reset();
         const uint64_t number = queue->HandedOver;
         lock.unlock();
-        SaveJournal::Write(save.Folder, save.StoreFiles, save.Texts);
+        SaveJournal::Write(queue->Folder, queue->StoreFiles, texts);
         lock.lock();
         queue->Done = number;
         queue->Changed.notify_all();

@@ -14,30 +14,31 @@ public:
     /// The longest that anything waits for the disk. A save takes a few milliseconds; a disk slower than this is hung.
     static constexpr std::chrono::seconds kLongestWait{5};
 
-    /// One save of the store, as `SaveJournal::Write` takes it.
-    struct Snapshot {
-        Path Folder;
-        std::vector<Path> StoreFiles;
-        SaveTexts Texts;
-    };
-
-    SaveWriter() = default;
+    /// For the store in `folder` that is made of `storeFiles`, as `SaveJournal::Write` takes them.
+    SaveWriter(Path folder, std::vector<Path> storeFiles)
+        : _queue(std::make_shared<Queue>(std::move(folder), std::move(storeFiles))) {}
     SaveWriter(const SaveWriter&) = delete;
     SaveWriter& operator=(const SaveWriter&) = delete;
     /// Waits as `Wait` does. A save that is still not written then is left to its thread, which the end of the program
     /// may cut short: the journal keeps every file whole, and the next start finishes or undoes that save.
     ~SaveWriter();
 
-    void Write(Snapshot snapshot);
+    /// One save of the store: the new text of each file that it changes.
+    void Write(SaveTexts texts);
     /// Waits until every save handed over is on disk, or has failed as the log says. False, and logged, after
     /// `kLongestWait`; then false at once until the writer gets on, logged again only for a newer save.
     bool Wait() const;
 
 private:
     struct Queue {
+        Queue(Path folder, std::vector<Path> storeFiles)
+            : Folder(std::move(folder)), StoreFiles(std::move(storeFiles)) {}
+
+        const Path Folder;
+        const std::vector<Path> StoreFiles;
         std::mutex Mutex;
         std::condition_variable Changed;
-        std::optional<Snapshot> Waiting;
+        std::optional<SaveTexts> Waiting;
         /// The number of saves handed over, and that of the last written or failed; one that a newer save took the
         /// place of is done with it.
         uint64_t HandedOver = 0;
@@ -50,6 +51,6 @@ private:
     static void Run(std::shared_ptr<Queue> queue);
 
     /// Shared with the thread, which may outlive the writer.
-    std::shared_ptr<Queue> _queue = std::make_shared<Queue>();
+    std::shared_ptr<Queue> _queue;
     std::thread _thread;
 };
