@@ -77,13 +77,11 @@ play() {
         --argjson left "$(sed -n 3p "$work/$location.lines" | cut -d' ' -f1)" \
         --argjson back "$(sed -n 4p "$work/$location.lines" | cut -d' ' -f1)" '
         .[1] as $play | .[3] as $hub
-        | {measure: "play", $location, frames: $play.frames, step_ms_p50: $play.step_ms_p50,
-           step_ms_p99: $play.step_ms_p99, step_ms_max: $play.step_ms_max, frame_ms_p50: $play.frame_ms_p50,
-           frame_ms_p99: $play.frame_ms_p99, frame_ms_max: $play.frame_ms_max, frames_over_33: $play.frames_over_33,
-           wipe_in_ms_max: $play.wipe_frame_ms_max, draw_calls_max: $play.draw_calls_max,
-           triangles_max: $play.triangles_max, hub_ms: (($back - $left) / 1000 | floor),
-           hub_frames: ($hub.frames + $hub.wipe_frames), wipe_out_ms_max: $hub.wipe_frame_ms_max, peak_mb: $peak,
-           $load}'
+        | {measure: "play", $location}
+          + ($play | {frames, step_ms_p50, step_ms_p99, step_ms_max, frame_ms_p50, frame_ms_p99, frame_ms_max,
+                      frames_over_33, wipe_in_ms_max: .wipe_frame_ms_max, draw_calls_max, triangles_max})
+          + {hub_ms: (($back - $left) / 1000 | floor), hub_frames: ($hub.frames + $hub.wipe_frames),
+             wipe_out_ms_max: $hub.wipe_frame_ms_max, peak_mb: $peak, $load}'
 }
 
 # Ten missions, one after another, drawn as on screen; each line of the campaign covers a run and its way back, and

@@ -23,7 +23,7 @@ Vec2 ToScreen(Move move) {
 /// Makes one gesture, or none, every `RoutePlanner::kFramesPerTurn` frames.
 class Player {
 public:
-    Player(Session& session, float reaction) : _session(session), _reaction(reaction), _planner(reaction) {}
+    Player(Session& session, float reaction) : _session(session), _planner(reaction) {}
 
     /// The mission's question, once its answers have come up.
     bool IsQuestion() {
@@ -33,7 +33,7 @@ public:
     /// Takes the question in, then answers that the run goes on; an answer that the buttons were not yet awake for is
     /// given again at the next turn.
     void PlayOn() {
-        for (int frame = Session::FramesIn(_reaction); frame > 0; --frame) Step();
+        for (int frame = Session::FramesIn(_planner.Reaction()); frame > 0; --frame) Step();
         if (const std::optional<Vec2> no = PointOf("NoButton")) Gesture(*no, *no);
     }
 
@@ -86,7 +86,6 @@ private:
     }
 
     Session& _session;
-    const float _reaction;
     RoutePlanner _planner;
     Ref<GameEngine> _engine;
 };

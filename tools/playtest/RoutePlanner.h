@@ -12,6 +12,9 @@ public:
 
     explicit RoutePlanner(float reaction);
 
+    /// How long, in seconds, the player it stands for takes to react.
+    float Reaction() const { return _reaction; }
+
     /// Call after every frame.
     void Watch(const BaseActor& actor);
     /// The move to begin now, which is then taken as made.

@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include "app/startup/Services.h"
-#include "app/view/BaseView.h"
 #include "app/view/ViewManager.h"
 #include "boot/Boot.h"
 #include "platform/core/Json.h"
@@ -16,6 +15,7 @@
 #include "platform/input/Touchscreen.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/VideoDecoder.h"
+#include "playtest/Sight.h"
 #include "runner/engine/GameEngine.h"
 
 #if defined(__has_feature) && __has_feature(address_sanitizer)
@@ -75,8 +75,7 @@ double HeapMegabytes() {
 
 /// Whether the frame shows a run in play: its screen is shown with no popup over it, and its track rolls on.
 bool ShowsPlay(const ViewManager& views) {
-    const Ref<BaseView> view = views.CurrentView();
-    if (!view || view->GetTypeName() != "GameView" || !view->IsShown() || views.ArePopupsShowing()) return false;
+    if (!IsScreenShown("GameView") || views.ArePopupsShowing()) return false;
     const Ref<GameEngine> engine = Scenes::FindFirst<GameEngine>();
     return engine && engine->IsTrackMoving();
 }
