@@ -1,5 +1,7 @@
 #include "platform/render/Mesh.h"
 
+#include <GLES3/gl3.h>
+
 #include "platform/content/Assets.h"
 #include "platform/content/Catalogue.h"
 #include "platform/render/gl/Attribute.h"

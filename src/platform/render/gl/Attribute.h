@@ -1,7 +1,5 @@
 #pragma once
 
-#include <GLES3/gl3.h>
-
 #include <span>
 
 #include "platform/render/GpuObject.h"
@@ -9,7 +7,7 @@
 namespace platform {
 
 /// Where the shaders find their inputs.
-enum Attribute : GLuint {
+enum Attribute : unsigned {
     kPosition = 0,
     kUv = 1,
     kColor = 2,
@@ -19,23 +17,26 @@ enum Attribute : GLuint {
     kFirstInstanceVector = 4,
 };
 
+/// Binds `buffer` to `target` and fills it with `bytes` bytes from `data`.
+void FillBuffer(unsigned target, const GpuObject& buffer, const void* data, size_t bytes, unsigned usage);
+/// Feeds an attribute from the vertices that the bound buffer holds, `stride` bytes apart: `parts` floats, or four
+/// bytes read as 0..1.
+void FloatAttribute(unsigned attribute, int parts, size_t stride, size_t offset);
+void ByteAttribute(unsigned attribute, size_t stride, size_t offset);
+
 template <class Element>
-void FillBuffer(GLenum target, const GpuObject& buffer, std::span<const Element> elements, GLenum usage) {
-    glBindBuffer(target, buffer.Name());
-    glBufferData(target, elements.size_bytes(), elements.data(), usage);
+void FillBuffer(unsigned target, const GpuObject& buffer, std::span<const Element> elements, unsigned usage) {
+    FillBuffer(target, buffer, elements.data(), elements.size_bytes(), usage);
 }
 
 template <class Vertex>
-void FloatAttribute(GLuint attribute, int parts, size_t offset) {
-    glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, parts, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+void FloatAttribute(unsigned attribute, int parts, size_t offset) {
+    FloatAttribute(attribute, parts, sizeof(Vertex), offset);
 }
 
 template <class Vertex>
-void ByteAttribute(GLuint attribute, size_t offset) {
-    glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
+void ByteAttribute(unsigned attribute, size_t offset) {
+    ByteAttribute(attribute, sizeof(Vertex), offset);
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/render/gl/Painter.h"
 
+#include <GLES3/gl3.h>
 #include <glm/gtc/matrix_access.hpp>
 
 #include "platform/render/Camera.h"

@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/gl/Attribute.h"

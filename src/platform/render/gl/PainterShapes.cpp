@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include "platform/render/gl/Attribute.h"
 #include "platform/render/gl/Painter.h"
 
