@@ -17,9 +17,11 @@ namespace {
 /// Smaller levels than this would blend the neighbours in an atlas.
 constexpr int kLastClampedLevel = 2;
 
-/// The pictures that can be read again from their files, and the number of the current count of draws.
+/// The pictures that can be read again from their files, those of them that are being read ahead, in the order that
+/// their reading began, and the number of the current count of draws.
 struct FilePictures {
     std::unordered_set<Texture*> All;
+    std::vector<Texture*> Reading;
     uint64_t Count = 1;
 };
 
@@ -123,6 +125,7 @@ AssetPtr<Texture> Texture::FromFile(const Path& file) {
 
 Texture::~Texture() {
     if (!_file.empty()) Pictures().All.erase(this);
+    std::erase(Pictures().Reading, this);
 }
 
 void Texture::CountDrawsFromNow() {
@@ -181,6 +184,9 @@ void Texture::StartReading(bool inPerspective) {
     if (_file.empty() || !UploadsWhole() || _ahead.valid() || !GpuObject::DevicePresent()) return;
     std::promise<std::vector<Bitmap>> levels;
     _ahead = levels.get_future();
+    if (std::vector<Texture*>& reading = Pictures().Reading; std::ranges::find(reading, this) == reading.end()) {
+        reading.push_back(this);
+    }
     // Detached, so that a picture let go while it is read waits for nothing.
     std::thread([file = _file, lastLevel = _inPerspective ? LastLevel() : 0, levels = std::move(levels)]() mutable {
         levels.set_value(ReadLevels(file, lastLevel));
@@ -188,14 +194,18 @@ void Texture::StartReading(bool inPerspective) {
 }
 
 void Texture::UploadOneReadAhead() {
-    for (Texture* texture : Pictures().All) {
-        std::future<std::vector<Bitmap>>& ahead = texture->_ahead;
-        if (!ahead.valid() || ahead.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
-        texture->UploadAll();
-        texture->_reallocate = false;
-        texture->_sentUndrawn = true;
-        return;
-    }
+    std::vector<Texture*>& reading = Pictures().Reading;
+    // A read that a draw has taken meanwhile, or that was dropped, is no longer waited for.
+    std::erase_if(reading, [](const Texture* texture) { return !texture->_ahead.valid(); });
+    const auto done = std::ranges::find_if(reading, [](const Texture* texture) {
+        return texture->_ahead.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (done == reading.end()) return;
+    Texture* const texture = *done;
+    reading.erase(done);
+    texture->UploadAll();
+    texture->_reallocate = false;
+    texture->_sentUndrawn = true;
 }
 
 Bitmap Texture::ReadPixels() {

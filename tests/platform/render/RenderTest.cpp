@@ -340,6 +340,26 @@ TEST_F(Render, APictureReadAheadGoesToTheDeviceEarlyAndIsLetGoIfNotDrawn) {
     EXPECT_EQ(At(0.5f, 0.5f), kRed);
 }
 
+// A picture let go while it is still read ahead is forgotten by the reading, which goes on for the others.
+TEST_F(Render, APictureLetGoWhileReadAheadLeavesTheOthersReading) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(Files::Write(folder / "kept.png", Bitmap(8, 8).EncodePng()));
+    ASSERT_TRUE(Files::Write(folder / "dropped.png", Bitmap(8, 8).EncodePng()));
+    const AssetPtr<Texture> kept = Texture::FromFile(folder / "kept.png");
+    AssetPtr<Texture> dropped = Texture::FromFile(folder / "dropped.png");
+    Texture::CountDrawsFromNow();
+    dropped->ReadAhead();
+    kept->ReadAhead();
+    dropped = nullptr;
+    for (int frame = 0; frame < 30; ++frame) {
+        Graphics::DrawFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+
+    // Only the one kept went to the device, undrawn.
+    EXPECT_EQ(Texture::ReleaseUndrawn(), static_cast<size_t>(8 * 8 * 4));
+}
+
 TEST_F(Render, MasksAndClipsNestAndEnd) {
     Node::Create("Shapes")->Add<ScreenShapes>()->Draw = [](DrawList& list) {
         const auto fill = [&](Rect share, Color tint) {
