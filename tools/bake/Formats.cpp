@@ -18,7 +18,7 @@ void BakeNothing(const Source&, const Sources&, Output&) {}
 
 constexpr int kTileVersion = 1;
 /// Sprites carry the outline that they are drawn in.
-constexpr int kSpriteVersion = 2;
+constexpr int kSpriteVersion = 3;
 
 constexpr Format kFormats[] = {
     {"scene.yaml", 1, false, BakeScene},

@@ -12,8 +12,8 @@ namespace {
 
 constexpr float kPixelsPerUnit = 100;
 /// An outline hugs a sprite in columns about this wide, and never more of them than this.
-constexpr int kColumnWidth = 24;
-constexpr int kMostColumns = 64;
+constexpr int kColumnWidth = 48;
+constexpr int kMostColumns = 24;
 /// How far past its last visible pixel a sprite may still show: the bilinear neighbour of the smallest level that
 /// a picture in perspective has, a quarter of its size.
 constexpr int kFilterReach = 8;
