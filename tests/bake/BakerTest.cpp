@@ -185,6 +185,29 @@ TEST_F(BakerTest, SpritesLieWhereTheCatalogueSays) {
     EXPECT_EQ(Entry("sprite", "red")["border"], Json({2, 4, 6, 4}));
 }
 
+TEST_F(BakerTest, ASpriteWithMuchClearRoomIsOutlinedAroundAllThatShows) {
+    // A post at the left and a low band: 320 by 80 pixels, in 6 columns.
+    Author("w/skyline.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 320 80">
+        <rect x="0" y="60" width="320" height="20"/><rect x="0" y="0" width="16" height="80"/></svg>)");
+    Author("w/block.svg",
+           R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 320 80"><rect width="320" height="80"/></svg>)");
+    Author("w/sliced.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 320 80" data-border="4">
+        <rect y="60" width="320" height="20"/></svg>)");
+    Bake();
+
+    const std::vector<float> outline = Entry("sprite", "skyline").at("outline");
+    ASSERT_EQ(outline.size(), 7u * 3);
+    for (size_t edge = 0; edge < 7; ++edge) {
+        const float x = outline[edge * 3], bottom = outline[edge * 3 + 1], top = outline[edge * 3 + 2];
+        EXPECT_FLOAT_EQ(x, edge / 6.0f);
+        EXPECT_EQ(bottom, 0);
+        // The post's column and the edge beyond it are whole; elsewhere the band and the reach of filtering.
+        EXPECT_FLOAT_EQ(top, edge < 2 ? 1 : 28 / 80.0f) << edge;
+    }
+    EXPECT_FALSE(Entry("sprite", "block").contains("outline"));
+    EXPECT_FALSE(Entry("sprite", "sliced").contains("outline"));
+}
+
 TEST_F(BakerTest, ATuneLastsExactlyItsBars) {
     Author("tune.abc", "X:1\nQ:1/4=240\nL:1/4\nK:C\nCDEF|GAB z|\n");
     Bake();

@@ -17,6 +17,8 @@ constexpr int kModelVersion = 7;
 void BakeNothing(const Source&, const Sources&, Output&) {}
 
 constexpr int kTileVersion = 1;
+/// Sprites carry the outline that they are drawn in.
+constexpr int kSpriteVersion = 3;
 
 constexpr Format kFormats[] = {
     {"scene.yaml", 1, false, BakeScene},
@@ -26,12 +28,12 @@ constexpr Format kFormats[] = {
     {"shopcopy.yaml", 1, true, BakeShopCopy},
     {"font.yaml", 1, false, BakeFont},
     {"model.yaml", kModelVersion, true, BakeModel},
-    {"picture.yaml", kModelVersion, true, BakePicture},
+    {"picture.yaml", kModelVersion + kSpriteVersion, true, BakePicture},
     {"tile.yaml", kTileVersion, false, BakeTileSet},
     {"kit.yaml", kModelVersion + kTileVersion, true, BakeKit},
-    {"svg", kModelVersion, true, BakeSprite},
+    {"svg", kModelVersion + kSpriteVersion, true, BakeSprite},
     {"base.svg", 1, false, BakeNothing},
-    {"png", 1, false, BakeSprite},
+    {"png", 1 + kSpriteVersion, false, BakeSprite},
     {"texture.svg", kModelVersion, true, BakeTexture},
     {"texture.png", 1, false, BakeTexture},
     {"streaming", kModelVersion, true, BakeStreamedFile},

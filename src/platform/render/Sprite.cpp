@@ -25,6 +25,9 @@ AnyAssetPtr LoadSprite(const CatalogueEntry& entry) {
     sprite->Border = ReadVector<Vec4>(data, "border");
     sprite->Pivot = ReadVector(data, "pivot", sprite->Pivot);
     sprite->PixelsPerUnit = data.value("ppu", sprite->PixelsPerUnit);
+    const std::vector<float> outline = data.value("outline", std::vector<float>{});
+    for (size_t i = 0; i + 2 < outline.size(); i += 3)
+        sprite->Outline.emplace_back(outline[i], outline[i + 1], outline[i + 2]);
     return sprite;
 }
 

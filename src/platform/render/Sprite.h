@@ -15,6 +15,9 @@ public:
     /// From the bottom left, 0..1.
     Vec2 Pivot{0.5f, 0.5f};
     float PixelsPerUnit = 100;
+    /// For a sprite with much clear room, the part that can show: across it, the edges of columns, each its x and
+    /// the bottom and top of what shows there, 0..1 of the rectangle. Empty for the whole rectangle.
+    std::vector<Vec3> Outline;
 
     Sprite() = default;
     explicit Sprite(std::shared_ptr<const AssetPtr<Texture>> sheet) : _sheet(std::move(sheet)) {}

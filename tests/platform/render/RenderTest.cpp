@@ -196,6 +196,31 @@ TEST_F(Render, AShrunkPictureShowsTheMeanOfItsPixels) {
     EXPECT_NEAR(seen.b, 0.25f, 0.05f);
 }
 
+TEST_F(Render, AnOutlinedSpriteShowsJustWhatItsRectangleShows) {
+    // Half-clear steps rising to the right, in four columns: a seam between them drawn twice or not at all would show.
+    Bitmap steps(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            if (kSide - 1 - y >= (x / 16 + 1) * 12) continue;
+            steps.Row(y)[4 * x] = static_cast<uint8_t>(255 - 3 * x);
+            steps.Row(y)[4 * x + 3] = 128;
+        }
+    }
+    const AssetPtr<Sprite> sprite = Sprite::Of(MakeAsset<Texture>(std::move(steps)));
+    const Ref<SpriteRenderer> sheet = AddSheet(Color::White(), 0);
+    sheet->Picture = sprite;
+    for (const bool flipped : {false, true}) {
+        sheet->FlipX = flipped;
+        sprite->Outline.clear();
+        const Bitmap whole = Graphics::CaptureScreen();
+        sprite->Outline = {{0, 0, 0.2f}, {0.25f, 0, 0.4f}, {0.5f, 0, 0.6f}, {0.75f, 0, 0.8f}, {1, 0, 0.8f}};
+        const Bitmap outlined = Graphics::CaptureScreen();
+        ASSERT_EQ(outlined.Pixels.size(), whole.Pixels.size());
+        EXPECT_NE(whole.At(kSide / 8, kSide - 4), Color::Black());
+        for (size_t i = 0; i < whole.Pixels.size(); ++i) EXPECT_NEAR(outlined.Pixels[i], whole.Pixels[i], 1) << i;
+    }
+}
+
 // A picture written in parts, as a page of letters is, shows each new part with and without smaller levels, and gains
 // the levels when it is first seen in perspective after being drawn flat.
 TEST_F(Render, AWrittenPictureShowsEachNewPartFlatAndInPerspective) {

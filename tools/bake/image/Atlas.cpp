@@ -43,6 +43,7 @@ void WritePage(const std::string& name, const std::vector<Slot>& slots, Output& 
         sprite["rect"] = {slot.corner.x + kMargin, slot.corner.y + kMargin, slot.image.Size().x, slot.image.Size().y};
         sprite["atlasSize"] = {size.x, size.y};
         for (const char* member : {"border", "pivot", "ppu"}) sprite[member] = slot.entry->at(member);
+        if (slot.entry->contains("outline")) sprite["outline"] = slot.entry->at("outline");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "bake/image/ImageBaker.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "bake/image/Picture.h"
@@ -10,6 +11,14 @@ namespace bake {
 namespace {
 
 constexpr float kPixelsPerUnit = 100;
+/// An outline hugs a sprite in columns about this wide, and never more of them than this.
+constexpr int kColumnWidth = 48;
+constexpr int kMostColumns = 24;
+/// How far past its last visible pixel a sprite may still show: the bilinear neighbour of the smallest level that
+/// a picture in perspective has, a quarter of its size.
+constexpr int kFilterReach = 8;
+/// A sprite gets an outline only if that leaves out at least this share of its rectangle.
+constexpr float kLeastSaving = 0.1f;
 
 Pixels Render(const Source& source, const Sources& sources) {
     return source.format.ends_with("png") ? Pixels::FromPng(source.text) : RenderSvg(source, sources);
@@ -31,11 +40,47 @@ Json& AddImage(const std::string& kind, const Source& source, Pixels image, Outp
     return entry;
 }
 
+/// Where a sprite can show, as the edges of columns across it: for each, its x and the bottom and top of what shows
+/// there, all 0..1 of the sprite with y upwards. Empty where that would spare little of the rectangle. The shared
+/// edges of neighbouring columns take the larger span of the two, so that no column cuts what the next one shows
+/// and the strip has no seams.
+std::vector<float> OutlineOf(Pixels& image) {
+    const glm::ivec2 size = image.Size();
+    const int columns = std::clamp(size.x / kColumnWidth, 1, kMostColumns);
+    std::vector<glm::ivec2> spans;  // rows from the bottom, the first shown and the one after the last
+    for (int column = 0; column < columns; ++column) {
+        const int from = std::max(column * size.x / columns - kFilterReach, 0);
+        const int to = std::min((column + 1) * size.x / columns + kFilterReach, size.x);
+        glm::ivec2 span(size.y, 0);
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = from; x < to; ++x) {
+                if (image.At(x, size.y - 1 - y).a == 0) continue;
+                span = {std::min(span.x, y), y + 1};
+                break;
+            }
+        }
+        spans.push_back(span.y > span.x ? glm::clamp(span + glm::ivec2(-kFilterReach, kFilterReach), 0, size.y) : span);
+    }
+    std::vector<float> outline;
+    float area = 0;
+    for (int edge = 0; edge <= columns; ++edge) {
+        const glm::ivec2 left = spans[std::max(edge - 1, 0)], right = spans[std::min(edge, columns - 1)];
+        glm::ivec2 span(std::min(left.x, right.x), std::max(left.y, right.y));
+        if (span.x > span.y) span = glm::ivec2(0);
+        outline.insert(outline.end(), {float(edge) / columns, float(span.x) / size.y, float(span.y) / size.y});
+        const size_t last = outline.size() - 1;
+        if (edge > 0) area += (outline[last] - outline[last - 1] + outline[last - 3] - outline[last - 4]) / 2 / columns;
+    }
+    return area <= 1 - kLeastSaving ? outline : std::vector<float>{};
+}
+
 void AddSprite(const Source& source, Pixels image, Output& output) {
     const float scale = ScaleOf(source);
     std::vector<float> border = NumbersOf(source, "data-border", 4, 0);
     for (float& width : border) width *= scale;
+    const std::vector<float> outline = border == std::vector<float>(4, 0) ? OutlineOf(image) : std::vector<float>{};
     Json& entry = AddImage("sprite", source, std::move(image), output);
+    if (!outline.empty()) entry["outline"] = outline;
     entry["border"] = border;
     entry["pivot"] = NumbersOf(source, "data-pivot", 2, 0.5f);
     entry["ppu"] = NumbersOf(source, "data-ppu", 1, kPixelsPerUnit)[0] * scale;
