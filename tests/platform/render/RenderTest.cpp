@@ -179,6 +179,15 @@ TEST_F(Render, ACameraOnTopLimitsThoseBelowToItsOpening) {
     EXPECT_EQ(At(picture, 0.75f, 0.25f), Color::Black());
     EXPECT_EQ(At(picture, 0.75f, 0.75f), kGreen);
 
+    // What lies wholly outside the pixels that the opening touches is not even handed over; what reaches into them is.
+    AddSquare(kBlue, {0.5f, -0.5f, -1});
+    for (const auto& [right, triangles] : {std::pair(0.5f, 4), std::pair(0.549f, 8)}) {
+        cover->Opening = {0, 0, right, 1};
+        Graphics::DrawFrame();
+        EXPECT_EQ(Graphics::LastFrame().Triangles, triangles) << right;
+    }
+    EXPECT_EQ(At(Graphics::CaptureScreen(), 35.5f / kSide, 0.25f), kBlue);
+
     cover->Opening = {};
     Graphics::DrawFrame();
     EXPECT_EQ(Graphics::LastFrame().DrawCalls, 1);
