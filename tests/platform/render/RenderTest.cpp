@@ -479,6 +479,21 @@ TEST_F(Render, TheFlashFollowsItsGlobalAndSurvivesEncoding) {
     }
 }
 
+// The shape of a sprite is where its picture is not clear, with the pixels blended into it on either side, and no
+// more than the sprite itself.
+TEST(Sprite, ItsShapeIsWhereItsPictureIsNotClear) {
+    Bitmap sheet(16, 16);
+    for (int y = 2; y < 4; ++y) {
+        for (int x = 6; x < 10; ++x) sheet.Row(y)[4 * x + 3] = 1;
+    }
+    const AssetPtr<Sprite> sprite = Sprite::Of(MakeAsset<Texture>(sheet));
+    sprite->PixelsPerUnit = 16;
+    EXPECT_EQ(sprite->ShapeRect(), Rect::FromCorners({-0.25f, 0.125f}, {0.25f, 0.5f}));
+
+    const AssetPtr<Sprite> clear = Sprite::Of(MakeAsset<Texture>(Bitmap(16, 16)));
+    EXPECT_TRUE(clear->ShapeRect().Empty());
+}
+
 TEST(Camera, ScreenAndWorldPointsAgree) {
     Runtime runtime;
     const Ref<Camera> camera = Node::Create("Camera")->Add<Camera>();
