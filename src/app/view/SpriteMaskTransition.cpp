@@ -78,5 +78,5 @@ Rect SpriteMaskTransition::Opening(const Camera& camera) const {
     if (background.Overlap(kWholeScreen) != kWholeScreen) return kWholeScreen;
     const AssetPtr<Sprite>& hole = _sprite->Get<SpriteMask>()->Picture;
     if (!hole || !hole->GetTexture()) return {};
-    return ViewportBox(camera, _sprite->WorldMatrix(), hole->LocalRect()).Overlap(kWholeScreen);
+    return ViewportBox(camera, _sprite->WorldMatrix(), hole->ShapeRect()).Overlap(kWholeScreen);
 }

@@ -13,6 +13,7 @@ namespace platform {
 namespace {
 
 constexpr float kScreenDepth = 10000;
+constexpr Rect kWhole{0, 0, 1, 1};
 /// This far beyond the end of the fog, everything has sunk out of sight.
 constexpr float kSunkDistance = 18;
 /// A mesh that gets out of the way starts to sink once its far side is this far behind "_PassedZ", and then drops
@@ -23,8 +24,8 @@ constexpr float kSinkPerSquareUnit = 2;
 
 }  // namespace
 
-void RenderQueue::Collect(const Camera* camera) {
-    Begin(camera);
+void RenderQueue::Collect(const Camera* camera, Rect opening, glm::ivec2 size) {
+    Begin(camera, opening, size);
     for (Drawable* drawable : Drawable::All()) {
         const bool seen =
             drawable->DrawsOnScreen() ? !camera : camera && camera->CullingMask.Has(drawable->GetNode().Layer());
@@ -32,9 +33,14 @@ void RenderQueue::Collect(const Camera* camera) {
     }
     CloseSection();
     Sort();
+    // Only after sorting, so that what is drawn keeps the order that it would have beside what is not.
+    for (std::vector<Item>* items : {&_opaque, &_sorted}) {
+        std::ranges::copy_if(*items, std::back_inserter(_hidden), &Item::OutsideOpening);
+        std::erase_if(*items, [](const Item& item) { return item.OutsideOpening; });
+    }
 }
 
-void RenderQueue::Begin(const Camera* camera) {
+void RenderQueue::Begin(const Camera* camera, Rect opening, glm::ivec2 size) {
     _camera = camera;
     if (camera) {
         _eye = Compose(camera->GetNode().Position(), camera->GetNode().Rotation(), Vec3(1));
@@ -43,9 +49,22 @@ void RenderQueue::Begin(const Camera* camera) {
         _eye = Mat4(1);
         _viewProjection = glm::orthoLH_NO(0.0f, Screen::Size().x, 0.0f, Screen::Size().y, -kScreenDepth, kScreenDepth);
     }
+    const Vec4 w = glm::row(_viewProjection, 3);
     for (int axis = 0; axis < 3; ++axis) {
-        _planes[axis * 2] = glm::row(_viewProjection, 3) + glm::row(_viewProjection, axis);
-        _planes[axis * 2 + 1] = glm::row(_viewProjection, 3) - glm::row(_viewProjection, axis);
+        _planes[axis * 2] = w + glm::row(_viewProjection, axis);
+        _planes[axis * 2 + 1] = w - glm::row(_viewProjection, axis);
+    }
+    // The same whole pixels as the scissor that limits drawing to the opening, from -1 to 1 across the target.
+    _openingPlanes.reset();
+    if (opening != kWhole) {
+        const Vec2 pixels(size);
+        const Vec2 low = glm::floor(opening.Min() * pixels) / pixels * 2.0f - 1.0f;
+        const Vec2 high = glm::ceil(opening.Max() * pixels) / pixels * 2.0f - 1.0f;
+        Planes& narrowed = _openingPlanes.emplace(_planes);
+        for (int axis = 0; axis < 2; ++axis) {
+            narrowed[axis * 2] = glm::row(_viewProjection, axis) - low[axis] * w;
+            narrowed[axis * 2 + 1] = high[axis] * w - glm::row(_viewProjection, axis);
+        }
     }
     _curve = ShaderValues::Global().GetVector("_Curve");
     _sinkPassed = ShaderValues::Global().GetFloat("_UseDither") > 0;
@@ -53,6 +72,7 @@ void RenderQueue::Begin(const Camera* camera) {
     _shapes.Reset(_viewProjection);
     _opaque.clear();
     _sorted.clear();
+    _hidden.clear();
     _passes.clear();
 }
 
@@ -97,9 +117,17 @@ void RenderQueue::AddMesh(MeshDraw draw) {
         bounds.Max += sink;
     }
     const bool bent = _camera && _camera->Outdoors && !draw.Backdrop;
-    if (bounds.Min == bounds.Max || draw.Tint.a <= 0 || !Sees(bounds, bent)) return;
-    const auto [firstTriangle, triangleCount] = ShownTriangles(*draw.Shape, draw.Transform, bent);
+    if (bounds.Min == bounds.Max || draw.Tint.a <= 0 || !Sees(_planes, bounds, bent)) return;
+    auto [firstTriangle, triangleCount] = ShownTriangles(_planes, *draw.Shape, draw.Transform, bent);
     if (triangleCount == 0) return;
+    bool outsideOpening = false;
+    if (_openingPlanes) {
+        const auto [first, count] = Sees(*_openingPlanes, bounds, bent)
+                                        ? ShownTriangles(*_openingPlanes, *draw.Shape, draw.Transform, bent)
+                                        : std::pair<uint32_t, uint32_t>(0, 0);
+        outsideOpening = count == 0;
+        if (!outsideOpening) std::tie(firstTriangle, triangleCount) = std::tie(first, count);
+    }
 
     const bool opaque = draw.Tint.a >= 1 && (!draw.Look || draw.Look->EffectiveBlend() == BlendMode::Opaque);
     const bool solid = opaque && draw.SortingOrder == 0;
@@ -112,9 +140,10 @@ void RenderQueue::AddMesh(MeshDraw draw) {
     Item& item = items.emplace_back(draw, distance, items.size());
     item.FirstTriangle = firstTriangle;
     item.TriangleCount = triangleCount;
+    item.OutsideOpening = outsideOpening;
 }
 
-bool RenderQueue::Sees(Bounds bounds, bool bent) const {
+bool RenderQueue::Sees(const Planes& planes, Bounds bounds, bool bent) const {
     if (bent) {
         const float from = bounds.Min.z - ViewPosition().z, to = bounds.Max.z - ViewPosition().z;
         if (from > _camera->FogEnd + kSunkDistance) return false;
@@ -123,17 +152,18 @@ bool RenderQueue::Sees(Bounds bounds, bool bent) const {
         bounds.Min += Vec3(glm::min(near, far), 0);
         bounds.Max += Vec3(glm::max(near, far), 0);
     }
-    return std::ranges::all_of(_planes, [&](Vec4 plane) {
+    return std::ranges::all_of(planes, [&](Vec4 plane) {
         return glm::dot(Vec3(plane), bounds.Center()) + glm::dot(glm::abs(Vec3(plane)), bounds.Extents()) >= -plane.w;
     });
 }
 
-std::pair<uint32_t, uint32_t> RenderQueue::ShownTriangles(const Mesh& mesh, const Mat4& transform, bool bent) const {
+std::pair<uint32_t, uint32_t> RenderQueue::ShownTriangles(const Planes& planes, const Mesh& mesh, const Mat4& transform,
+                                                          bool bent) const {
     // A mesh of one part has just passed the same test. Leaving out only the parts before the first seen and after
     // the last keeps every triangle drawn in its order, which decides between surfaces at the same depth.
     const std::span<const MeshPart> parts = mesh.Parts();
     if (parts.size() == 1) return {0, parts[0].TriangleCount};
-    const auto seen = [&](const MeshPart& part) { return Sees(part.Box.Transformed(transform), bent); };
+    const auto seen = [&](const MeshPart& part) { return Sees(planes, part.Box.Transformed(transform), bent); };
     const auto first = std::ranges::find_if(parts, seen);
     if (first == parts.end()) return {0, 0};
     const MeshPart& last = *std::ranges::find_if(parts.rbegin(), parts.rend(), seen);

@@ -52,30 +52,41 @@ public:
         /// With a mesh: its triangles from the first of its parts that may be seen to the last.
         uint32_t FirstTriangle = 0;
         uint32_t TriangleCount = 0;
+        bool OutsideOpening = false;
     };
 
-    /// Asks every drawable that the camera sees, and sorts what they give.
-    void Collect(const Camera* camera);
+    /// Asks every drawable that the camera sees, and sorts what they give. Meshes that lie wholly outside `opening`,
+    /// the part of a target of `size` pixels that may change, in its units, are left for `Hidden`; the pixels that the
+    /// opening touches count as in it.
+    void Collect(const Camera* camera, Rect opening = {0, 0, 1, 1}, glm::ivec2 size = {});
     std::span<const Item> Opaque() const { return _opaque; }
     std::span<const Item> Sorted() const { return _sorted; }
+    /// In sight but outside the opening: not drawn, though their pictures are wanted as if they were.
+    std::span<const Item> Hidden() const { return _hidden; }
     std::span<const Material* const> Passes() const { return _passes; }
     const DrawList& Shapes() const { return _shapes; }
     const Mat4& ViewProjection() const { return _viewProjection; }
 
 private:
-    void Begin(const Camera* camera);
+    using Planes = std::array<Vec4, 6>;
+
+    void Begin(const Camera* camera, Rect opening, glm::ivec2 size);
     void Sort();
     void CloseSection();
-    bool Sees(Bounds bounds, bool bent) const;
-    /// The first triangle and the count of the run from the first part in sight to the last; a count of 0 if none is.
-    std::pair<uint32_t, uint32_t> ShownTriangles(const Mesh& mesh, const Mat4& transform, bool bent) const;
+    bool Sees(const Planes& planes, Bounds bounds, bool bent) const;
+    /// The first triangle and the count of the run from the first part within the planes to the last; a count of 0 if
+    /// none is.
+    std::pair<uint32_t, uint32_t> ShownTriangles(const Planes& planes, const Mesh& mesh, const Mat4& transform,
+                                                 bool bent) const;
     /// How far a mesh that gets out of the way has sunk, by how far it lies behind "_PassedZ".
     float SinkOncePassed(const Bounds& bounds) const;
 
     const Camera* _camera = nullptr;
     Mat4 _eye;
     Mat4 _viewProjection;
-    std::array<Vec4, 6> _planes;
+    Planes _planes;
+    /// The planes narrowed to the opening, if it leaves out part of the target.
+    std::optional<Planes> _openingPlanes;
     Vec2 _curve;
     bool _sinkPassed = false;
     float _passedZ = 0;
@@ -85,6 +96,7 @@ private:
     std::unordered_map<const Mesh*, float> _nearest;
     std::vector<Item> _opaque;
     std::vector<Item> _sorted;
+    std::vector<Item> _hidden;
     std::vector<const Material*> _passes;
 };
 

@@ -33,6 +33,9 @@ AnyAssetPtr LoadSprite(const CatalogueEntry& entry) {
 
 const AssetLoader kLoader("sprite", TypeName<Sprite>(), &LoadSprite);
 
+/// A pixel drawn smoothly blends in its neighbours, and one of them may lie beyond the sprite's own.
+constexpr int kBlendedPixels = 2;
+
 }  // namespace
 
 AssetPtr<Sprite> Sprite::Of(const AssetPtr<Texture>& texture) {
@@ -45,6 +48,40 @@ AssetPtr<Sprite> Sprite::Of(const AssetPtr<Texture>& texture) {
 Rect Sprite::LocalRect() const {
     const Vec2 size = Size / PixelsPerUnit;
     return Rect::FromCorners(-Pivot * size, (1.0f - Pivot) * size);
+}
+
+Rect Sprite::ShapeRect() const {
+    Texture* const sheet = GetTexture();
+    if (!sheet) return LocalRect();
+    if (!_shape) _shape = FindShape(sheet->ReadPixels());
+    return *_shape;
+}
+
+Rect Sprite::FindShape(const Bitmap& sheet) const {
+    if (sheet.Empty() || sheet.Channels != 4) return LocalRect();
+    // In the sheet's pixels, whose rows run from the top.
+    const Vec2 size(sheet.Width, sheet.Height);
+    const glm::ivec2 from = glm::max(glm::ivec2(glm::floor(Vec2(Uv.x, 1 - Uv.Max().y) * size)) - kBlendedPixels, 0);
+    const glm::ivec2 to = glm::min(glm::ivec2(glm::ceil(Vec2(Uv.Max().x, 1 - Uv.y) * size)) + kBlendedPixels,
+                                   glm::ivec2(sheet.Width, sheet.Height));
+    glm::ivec2 low(sheet.Width, sheet.Height), high(0);
+    for (int y = from.y; y < to.y; ++y) {
+        const uint8_t* row = sheet.Row(y);
+        for (int x = from.x; x < to.x; ++x) {
+            if (row[4 * x + 3] == 0) continue;
+            low = glm::min(low, glm::ivec2(x, y));
+            high = glm::max(high, glm::ivec2(x + 1, y + 1));
+        }
+    }
+    if (glm::any(glm::greaterThanEqual(low, high))) return {};
+    low -= kBlendedPixels;
+    high += kBlendedPixels;
+    // Back to the sheet's coordinates from the bottom, then to the sprite's rectangle.
+    const Rect uv =
+        Rect::FromCorners(Vec2(low.x, sheet.Height - high.y) / size, Vec2(high.x, sheet.Height - low.y) / size);
+    const Rect local = LocalRect();
+    const auto place = [&](Vec2 point) { return local.Min() + (point - Uv.Min()) / Uv.Size() * local.Size(); };
+    return Rect::FromCorners(place(uv.Min()), place(uv.Max())).Overlap(local);
 }
 
 }  // namespace platform

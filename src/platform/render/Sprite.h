@@ -28,6 +28,9 @@ public:
     Texture* GetTexture() const { return _sheet ? _sheet->Get() : nullptr; }
     /// Its rectangle in world units, around its pivot.
     Rect LocalRect() const;
+    /// The part of `LocalRect` that holds all of its picture that is not wholly clear, with the pixels that filtering
+    /// blends into that; all of it while its sheet is on its way. The first call reads the sheet's file.
+    Rect ShapeRect() const;
 
     /// Starts reading its sheet, as `Texture::ReadAhead` does, for a sprite that is soon shown. False while the sheet
     /// is on its way, when there is nothing yet to read.
@@ -41,7 +44,10 @@ public:
     }
 
 private:
+    Rect FindShape(const Bitmap& sheet) const;
+
     std::shared_ptr<const AssetPtr<Texture>> _sheet;
+    mutable std::optional<Rect> _shape;
 
     PLATFORM_ASSET(Sprite, Asset, ())
 };

@@ -179,6 +179,15 @@ TEST_F(Render, ACameraOnTopLimitsThoseBelowToItsOpening) {
     EXPECT_EQ(At(picture, 0.75f, 0.25f), Color::Black());
     EXPECT_EQ(At(picture, 0.75f, 0.75f), kGreen);
 
+    // What lies wholly outside the pixels that the opening touches is not even handed over; what reaches into them is.
+    AddSquare(kBlue, {0.5f, -0.5f, -1});
+    for (const auto& [right, triangles] : {std::pair(0.5f, 4), std::pair(0.549f, 8)}) {
+        cover->Opening = {0, 0, right, 1};
+        Graphics::DrawFrame();
+        EXPECT_EQ(Graphics::LastFrame().Triangles, triangles) << right;
+    }
+    EXPECT_EQ(At(Graphics::CaptureScreen(), 35.5f / kSide, 0.25f), kBlue);
+
     cover->Opening = {};
     Graphics::DrawFrame();
     EXPECT_EQ(Graphics::LastFrame().DrawCalls, 1);
@@ -513,6 +522,21 @@ TEST_F(Render, TheFlashFollowsItsGlobalAndSurvivesEncoding) {
     for (const std::string& file : {picture.EncodePng(), picture.EncodeJpeg()}) {
         EXPECT_NEAR(Bitmap::Decode(file).value().At(3, 3).g, 0.5f, 0.02f);
     }
+}
+
+// The shape of a sprite is where its picture is not clear, with the pixels blended into it on either side, and no
+// more than the sprite itself.
+TEST(Sprite, ItsShapeIsWhereItsPictureIsNotClear) {
+    Bitmap sheet(16, 16);
+    for (int y = 2; y < 4; ++y) {
+        for (int x = 6; x < 10; ++x) sheet.Row(y)[4 * x + 3] = 1;
+    }
+    const AssetPtr<Sprite> sprite = Sprite::Of(MakeAsset<Texture>(sheet));
+    sprite->PixelsPerUnit = 16;
+    EXPECT_EQ(sprite->ShapeRect(), Rect::FromCorners({-0.25f, 0.125f}, {0.25f, 0.5f}));
+
+    const AssetPtr<Sprite> clear = Sprite::Of(MakeAsset<Texture>(Bitmap(16, 16)));
+    EXPECT_TRUE(clear->ShapeRect().Empty());
 }
 
 TEST(Camera, ScreenAndWorldPointsAgree) {

@@ -42,7 +42,7 @@ void Painter::Paint(const Camera* camera, glm::ivec2 size, bool background) {
     _size = size;
     Scissor(kWhole);
     _perspective = camera && !camera->Orthographic;
-    _queue.Collect(camera);
+    _queue.Collect(camera, Opening, size);
     ReadWorld(camera);
     const bool sky = background && camera->Background == CameraBackground::Sky;
     if (background && camera->Background == CameraBackground::Solid) Clear(camera->BackgroundColor);
@@ -91,7 +91,7 @@ void Painter::ReadWorld(const Camera* camera) {
 }
 
 void Painter::StartReadingPictures() {
-    for (const auto items : {_queue.Opaque(), _queue.Sorted()}) {
+    for (const auto items : {_queue.Opaque(), _queue.Sorted(), _queue.Hidden()}) {
         for (const RenderQueue::Item& item : items) {
             if (!item.Solid.Look) continue;
             if (Texture* const texture = item.Solid.Look->ShownTexture()) texture->StartReading(_perspective);
