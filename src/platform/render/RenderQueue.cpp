@@ -98,8 +98,8 @@ void RenderQueue::AddMesh(MeshDraw draw) {
     }
     const bool bent = _camera && _camera->Outdoors && !draw.Backdrop;
     if (bounds.Min == bounds.Max || draw.Tint.a <= 0 || !Sees(bounds, bent)) return;
-    const auto [firstTriangle, triangleCount] = ShownTriangles(*draw.Shape, draw.Transform, bent);
-    if (triangleCount == 0) return;
+    FindShownTriangles(*draw.Shape, draw.Transform, bent);
+    if (_shown.empty()) return;
 
     const bool opaque = draw.Tint.a >= 1 && (!draw.Look || draw.Look->EffectiveBlend() == BlendMode::Opaque);
     const bool solid = opaque && draw.SortingOrder == 0;
@@ -109,9 +109,11 @@ void RenderQueue::AddMesh(MeshDraw draw) {
     const float distance = solid ? glm::distance(bounds.ClosestPoint(ViewPosition()), ViewPosition())
                                  : glm::dot(bounds.Center() - ViewPosition(), ViewForward());
     std::vector<Item>& items = solid ? _opaque : _sorted;
-    Item& item = items.emplace_back(draw, distance, items.size());
-    item.FirstTriangle = firstTriangle;
-    item.TriangleCount = triangleCount;
+    for (const auto [firstTriangle, triangleCount] : _shown) {
+        Item& item = items.emplace_back(draw, distance, items.size());
+        item.FirstTriangle = firstTriangle;
+        item.TriangleCount = triangleCount;
+    }
 }
 
 bool RenderQueue::Sees(Bounds bounds, bool bent) const {
@@ -128,16 +130,22 @@ bool RenderQueue::Sees(Bounds bounds, bool bent) const {
     });
 }
 
-std::pair<uint32_t, uint32_t> RenderQueue::ShownTriangles(const Mesh& mesh, const Mat4& transform, bool bent) const {
-    // A mesh of one part has just passed the same test. Leaving out only the parts before the first seen and after
-    // the last keeps every triangle drawn in its order, which decides between surfaces at the same depth.
+void RenderQueue::FindShownTriangles(const Mesh& mesh, const Mat4& transform, bool bent) {
+    // A mesh of one part has just passed the same test. The runs are drawn one after another, so every triangle
+    // still comes in its order, which decides between surfaces at the same depth.
+    _shown.clear();
     const std::span<const MeshPart> parts = mesh.Parts();
-    if (parts.size() == 1) return {0, parts[0].TriangleCount};
-    const auto seen = [&](const MeshPart& part) { return Sees(part.Box.Transformed(transform), bent); };
-    const auto first = std::ranges::find_if(parts, seen);
-    if (first == parts.end()) return {0, 0};
-    const MeshPart& last = *std::ranges::find_if(parts.rbegin(), parts.rend(), seen);
-    return {first->FirstTriangle, last.FirstTriangle + last.TriangleCount - first->FirstTriangle};
+    if (parts.size() == 1) {
+        _shown.emplace_back(0, parts[0].TriangleCount);
+        return;
+    }
+    bool joins = false;
+    for (const MeshPart& part : parts) {
+        const bool seen = Sees(part.Box.Transformed(transform), bent);
+        if (seen && joins) _shown.back().second += part.TriangleCount;
+        if (seen && !joins) _shown.emplace_back(part.FirstTriangle, part.TriangleCount);
+        joins = seen;
+    }
 }
 
 float RenderQueue::SinkOncePassed(const Bounds& bounds) const {
