@@ -15,6 +15,10 @@ namespace {
 /// Blocks this large (pictures, their decoding, sound) are mapped on their own and go back to the system when freed.
 /// Left to itself the allocator raises the bar after each such block and then keeps the freed memory.
 constexpr int kOwnMappingBytes = 1 << 20;
+/// Free memory at the top of the heap goes back to the system only past this much. A software renderer takes and frees
+/// blocks of a few hundred kilobytes in every draw, and giving them back cost a page fault for each of their pages
+/// when they were taken again, some two hundred a frame.
+constexpr int kKeptFreeBytes = 2 << 20;
 
 using Work = std::vector<std::function<void()>>;
 
@@ -56,6 +60,7 @@ void OnLaterFrame(std::function<void()> work) {
 Runtime::Runtime(RuntimeOptions options) {
     Check(!gState, "There is a runtime already");
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
     gState = std::make_unique<RuntimeState>(RuntimeState{std::move(options)});
     // Made first, so that they go last.
     Files::DataFolder();

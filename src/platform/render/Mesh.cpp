@@ -15,8 +15,8 @@ AnyAssetPtr LoadMesh(const CatalogueEntry& entry) {
 
 const AssetLoader kLoader("mesh", TypeName<Mesh>(), &LoadMesh);
 
-/// Fewer would mean more boxes to test each frame for little more left out.
-constexpr uint32_t kTrianglesPerPart = 256;
+/// Fewer would mean more boxes to test and more draws each frame for little more left out.
+constexpr uint32_t kTrianglesPerPart = 64;
 
 }  // namespace
 

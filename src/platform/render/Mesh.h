@@ -35,7 +35,7 @@ public:
 
     const Bounds& LocalBounds() const { return _bounds; }
     int TriangleCount() const { return static_cast<int>(_indices.size() / 3); }
-    /// Its triangles in runs of a few hundred, so that the parts of a long tile that lie out of sight can be left out.
+    /// Its triangles in runs of a few dozen, so that the parts of a long tile that lie out of sight can be left out.
     std::span<const MeshPart> Parts() const { return _parts; }
 
     /// For the renderer: makes it the current vertex array.

@@ -19,9 +19,10 @@ public:
     /// Null draws what lies on the screen. `background` is for a camera that draws first.
     void Paint(const Camera* camera, glm::ivec2 size, bool background);
     void Clear(Color color);
-    /// Covers the picture with a material, or a target of that size with another picture.
+    /// Covers the picture with a material, or a target of that size with another picture, blended over what is there
+    /// or in its place.
     void Cover(const Material& material);
-    void Cover(Texture& picture, glm::ivec2 size);
+    void Cover(Texture& picture, glm::ivec2 size, bool blended = true);
 
 private:
     /// The rows of a mesh's matrix, and its tint.
@@ -36,7 +37,7 @@ private:
     void Upload();
     void PaintItems(std::span<const RenderQueue::Item> items, size_t& instance, bool blended);
     void PaintSky(const Camera& camera);
-    void PaintCover(Texture* picture, Vec4 tint);
+    void PaintCover(Texture* picture, Vec4 tint, bool blended = true);
     void PaintScreenTriangle();
     /// Limits drawing to a part of the target and of the opening, in the target's units.
     void Scissor(Rect part) const;
