@@ -8,21 +8,62 @@ namespace platform {
 
 namespace {
 
-void Collect(const Node& node, std::vector<LayoutController*>& controllers) {
+/// Every layout controller on a node, so that a rebuild visits their nodes alone rather than all of a canvas.
+std::vector<const LayoutController*>& Attached() {
+    static std::vector<const LayoutController*> attached;
+    return attached;
+}
+
+/// Whether a walk down from `root`, into present children only, gets to `node`.
+bool Reaches(const Node& root, const Node& node) {
+    for (const Node* at = &node; at != &root; at = at->RawParent()) {
+        if (!at->RawParent() || !IsPresent(*at)) return false;
+    }
+    return true;
+}
+
+/// The child's index at each step of the way down from `root` to `node`, which lies below it.
+std::vector<size_t> PlaceBelow(const Node& root, const Node& node) {
+    std::vector<size_t> place;
+    for (const Node* at = &node; at != &root; at = at->RawParent()) {
+        const auto children = at->RawParent()->RawChildren();
+        place.push_back(std::ranges::find(children, at) - children.begin());
+    }
+    std::ranges::reverse(place);
+    return place;
+}
+
+void CollectOwn(const Node& node, std::vector<LayoutController*>& controllers) {
     // A node gets its own size before it shares that out.
     if (auto* fitter = EnabledOn<ContentSizeFitter>(node)) controllers.push_back(fitter);
     if (auto* fitter = EnabledOn<AspectFitter>(node)) controllers.push_back(fitter);
     if (auto* group = EnabledOn<LayoutGroup>(node)) controllers.push_back(group);
-    for (const Node* child : node.RawChildren()) {
-        if (IsPresent(*child)) Collect(*child, controllers);
-    }
 }
 
 }  // namespace
 
+LayoutController::~LayoutController() {
+    std::erase(Attached(), this);
+}
+
+void LayoutController::OnAttach() {
+    Attached().push_back(this);
+    Widget::OnAttach();
+}
+
 void LayoutController::Rebuild(NodeRef root) {
+    // The nodes in the order of a walk down the tree, parents first.
+    std::vector<std::pair<std::vector<size_t>, const Node*>> nodes;
+    for (const LayoutController* controller : Attached()) {
+        const Node& node = controller->GetNode();
+        if (Reaches(*root, node)) nodes.emplace_back(PlaceBelow(*root, node), &node);
+    }
+    std::ranges::sort(nodes);
+    const auto [end, last] = std::ranges::unique(nodes);
+    nodes.erase(end, last);
+
     std::vector<LayoutController*> controllers;
-    Collect(*root, controllers);
+    for (const auto& [place, node] : nodes) CollectOwn(*node, controllers);
     for (const int axis : {RectTransform::kHorizontal, RectTransform::kVertical}) {
         for (LayoutController* controller : controllers) controller->Arrange(axis);
     }

@@ -7,12 +7,15 @@ namespace platform {
 /// A component that sets rectangles at the end of every frame: all widths first, then all heights, parents first.
 class LayoutController : public Widget {
 public:
+    ~LayoutController() override;
+
     /// Lays a node and all below it out now.
     static void Rebuild(NodeRef root);
     /// What a node's layout element, group or graphic asks for; failing those, the size it has.
     static float PreferredSizeOf(Node& node, int axis);
 
     virtual void Arrange(int axis) = 0;
+    void OnAttach() override;
 
     PLATFORM_COMPONENT(LayoutController, Widget, ())
 };

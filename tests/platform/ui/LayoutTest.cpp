@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/UiFixture.h"
 
 namespace platform {
@@ -56,6 +57,36 @@ TEST_F(UiLayout, GroupsPlaceTheirActiveChildrenAndFittersWrapThem) {
     ExpectNear(canvas->Find<RectTransform>("Row/A")->AnchoredPosition(), {25, -50});
     ExpectNear(canvas->Find<RectTransform>("Row/B")->AnchoredPosition(), {85, -50});
     ExpectNear(canvas->Find<RectTransform>("Grid/Third")->AnchoredPosition(), {50, -160});
+}
+
+TEST_F(UiLayout, ParentsAreArrangedFirstAndHiddenOrRemovedControllersNotAtAll) {
+    const Ref<Node> canvas = BuildCanvas(R"(
+        {"name": "Column", "RectTransform": {"Size": [300, 200]}, "children": [
+            {"name": "Row", "RectTransform": {"Size": 100}, "HorizontalLayoutGroup": {"ChildAlignment": "TopRight"},
+             "children": [{"name": "Dot", "RectTransform": {"Size": 20}}]}]},
+        {"name": "Hidden", "active": false, "RectTransform": {"Size": 100},
+         "HorizontalLayoutGroup": {"ChildAlignment": "TopRight"},
+         "children": [{"name": "Dot", "RectTransform": {"At": [5, 5], "Size": 20}}]})");
+    const auto dot = canvas->Find<RectTransform>("Column/Row/Dot");
+    ExpectNear(dot->AnchoredPosition(), {90, -10});
+
+    // Added after the row's group, the column's still sizes the row before the row places its dot.
+    const Ref<Node> column = canvas->Find("Column");
+    column->Add<VerticalLayoutGroup>()->ControlChildWidth = true;
+    Runtime::Step();
+    ExpectNear(dot->AnchoredPosition(), {290, -10});
+
+    const auto hidden = canvas->Find<RectTransform>("Hidden/Dot");
+    ExpectNear(hidden->AnchoredPosition(), {5, 5});
+    canvas->Find("Hidden")->SetActive(true);
+    Runtime::Step();
+    ExpectNear(hidden->AnchoredPosition(), {90, -10});
+
+    canvas->Find<HorizontalLayoutGroup>("Column/Row")->DestroyComponentImmediate();
+    RectTransform::Of(*column).SetSize({400, 200});
+    Runtime::Step();
+    EXPECT_FLOAT_EQ(canvas->Find<RectTransform>("Column/Row")->Width(), 400);
+    ExpectNear(dot->AnchoredPosition(), {290, -10});
 }
 
 }  // namespace
