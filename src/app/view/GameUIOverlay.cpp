@@ -15,6 +15,11 @@ void GameUIOverlay::OnShowStart(const Payload& payload) {
     SetButtonsEnabled(true, false, false);
 }
 
+void GameUIOverlay::OnHideComplete() {
+    Log::Info("Hide");
+    BaseOverlay::OnHideComplete();
+}
+
 void GameUIOverlay::SetButtonsEnabled(bool back, bool settings, bool shop) {
     _backButton->GetNode().SetActive(back);
     _settingsButton->GetNode().SetActive(settings);

@@ -6,6 +6,7 @@
 class GameUIOverlay : public BaseOverlay {
 public:
     void OnShowStart(const Payload& payload) override;
+    void OnHideComplete() override;
 
     void SetButtonsEnabled(bool back, bool settings, bool shop);
 
