@@ -48,7 +48,6 @@ private:
     void PlayBGMusic();
     void HandleBackKey();
     void HideoutSelected();
-    /// The wipe out of the hub takes the shape of the hero in front.
     void OfferPromotion();
     void HandleNotEnoughFundsToBuyPowerup();
 

@@ -202,7 +202,7 @@ TEST_F(BakerTest, ASpriteWithMuchClearRoomIsOutlinedAroundAllThatShows) {
         EXPECT_FLOAT_EQ(x, edge / 6.0f);
         EXPECT_EQ(bottom, 0);
         // The post's column and the edge beyond it are whole; elsewhere the band and the reach of filtering.
-        EXPECT_FLOAT_EQ(top, edge < 2 ? 1 : 28 / 80.0f) << edge;
+        EXPECT_FLOAT_EQ(top, edge < 2 ? 1 : 36 / 80.0f) << edge;
     }
     EXPECT_FALSE(Entry("sprite", "block").contains("outline"));
     EXPECT_FALSE(Entry("sprite", "sliced").contains("outline"));

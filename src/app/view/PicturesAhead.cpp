@@ -33,24 +33,14 @@ void ReadPicturesAhead(const Node& node) {
     for (const Node* child : node.RawChildren()) ReadPicturesAhead(*child);
 }
 
-/// Object templates may hold templates themselves, but not without end.
-constexpr int kDeepestTemplate = 8;
-
-/// The sprites that the fields of some objects name, and those of the templates that they are made from, which join
-/// `files`.
-void CollectSpriteKeys(const Json& data, int depth, std::vector<std::string>& keys, std::vector<AnyAssetPtr>& files) {
+/// The sprites that the fields of some objects name; a scene's roots come with their templates already in them.
+void CollectSpriteKeys(const Json& data, std::vector<std::string>& keys) {
     if (data.is_array()) {
-        for (const Json& item : data) CollectSpriteKeys(item, depth, keys, files);
+        for (const Json& item : data) CollectSpriteKeys(item, keys);
     } else if (data.is_object()) {
         for (const auto& [name, value] : data.items()) {
             if (name == "Sprite" && value.is_string()) keys.push_back(value.get<std::string>());
-            if (name == "template" && value.is_string() && depth < kDeepestTemplate) {
-                if (AssetPtr<Template> base = Assets::TryLoad<Template>(value.get<std::string>())) {
-                    CollectSpriteKeys(base->Data(), depth + 1, keys, files);
-                    files.push_back(std::move(base));
-                }
-            }
-            CollectSpriteKeys(value, depth, keys, files);
+            CollectSpriteKeys(value, keys);
         }
     }
 }
@@ -63,7 +53,7 @@ SceneSprites SpritesNamedBy(std::string_view sceneKey) {
     if (!scene) return named;
     named.Files.push_back(scene);
     std::vector<std::string> keys;
-    for (const AssetPtr<Template>& root : scene->Roots) CollectSpriteKeys(root->Data(), 0, keys, named.Files);
+    for (const AssetPtr<Template>& root : scene->Roots) CollectSpriteKeys(root->Data(), keys);
     std::ranges::sort(keys);
     keys.erase(std::ranges::unique(keys).begin(), keys.end());
     for (const std::string& key : keys) {

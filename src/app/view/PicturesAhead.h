@@ -10,7 +10,7 @@ namespace Brackenloft::Framework {
 void ReadPicturesAhead(const Scene& scene);
 /// What a scene's file names, read before the scene is loaded.
 struct SceneSprites {
-    /// The scene and the templates it is made of: held until the scene is loaded, they are not read from disk again.
+    /// The scene, whose roots carry their templates: held until the scene is loaded, it is not read from disk again.
     std::vector<AnyAssetPtr> Files;
     /// Its sprites, hidden ones too, for their pictures to be read ahead. Their sheets may still be on their way.
     std::vector<AssetPtr<Sprite>> Sprites;

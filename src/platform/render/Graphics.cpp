@@ -89,9 +89,8 @@ public:
         glViewport(0, 0, windowSize.x, windowSize.y);
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_STENCIL_TEST);
-        // The picture fills the window, and its colours are already weighed by their opacity, so it goes on as it is:
-        // blended over black it would come out the same.
-        Brush.Cover(*Frame, windowSize, false);
+        Brush.Clear(Color::Black());
+        Brush.Cover(*Frame, windowSize);
     }
 
     /// `target` is the current one, before and after.

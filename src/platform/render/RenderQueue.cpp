@@ -54,9 +54,10 @@ void RenderQueue::Begin(const Camera* camera, Rect opening, glm::ivec2 size) {
         _planes[axis * 2] = w + glm::row(_viewProjection, axis);
         _planes[axis * 2 + 1] = w - glm::row(_viewProjection, axis);
     }
-    // The same whole pixels as the scissor that limits drawing to the opening, from -1 to 1 across the target.
+    // The same whole pixels as the scissor that limits drawing to the opening, from -1 to 1 across the target; without
+    // the target's size nothing is left out.
     _openingPlanes.reset();
-    if (opening != kWhole) {
+    if (opening != kWhole && size.x > 0 && size.y > 0) {
         const Vec2 pixels(size);
         const Vec2 low = glm::floor(opening.Min() * pixels) / pixels * 2.0f - 1.0f;
         const Vec2 high = glm::ceil(opening.Max() * pixels) / pixels * 2.0f - 1.0f;

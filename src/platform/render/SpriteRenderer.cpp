@@ -43,7 +43,8 @@ void SpriteRenderer::Submit(RenderQueue& queue) {
     list.SetStyle({Additive, !Backdrop, Backdrop});
     if (Masking == SpriteMasking::Inside) list.SetStencil(DrawList::Stencil::InsideSprites);
     if (Masking == SpriteMasking::Outside) list.SetStencil(DrawList::Stencil::OutsideSprites);
-    if (Picture && !Picture->Outline.empty()) {
+    // Only a backdrop, which is neither bent nor fogged, comes out the same in columns as in one quad.
+    if (Picture && !Picture->Outline.empty() && Backdrop) {
         return AddOutline(list, Picture->GetTexture(), GetNode().WorldMatrix(), rect, Picture->Uv, Tint,
                           Picture->Outline);
     }

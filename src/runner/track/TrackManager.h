@@ -126,7 +126,8 @@ private:
     static constexpr const char* kRandomStream = "TrackManager";
     /// The tiles of the current location and the pickup, held for the run.
     std::vector<platform::AnyAssetPtr> _preloaded;
-    /// The pictures of the location's scenery and skyline, held while they are read ahead.
+    /// The pictures of the location's scenery and skyline, read ahead and held until the next location's are, or the
+    /// track goes.
     std::vector<platform::AnyAssetPtr> _decorationPictures;
     bool _startingTilesPlaced = false;
     static constexpr float kNoLimit = -1;

@@ -218,6 +218,7 @@ TEST_F(Render, AnOutlinedSpriteShowsJustWhatItsRectangleShows) {
     const AssetPtr<Sprite> sprite = Sprite::Of(MakeAsset<Texture>(std::move(steps)));
     const Ref<SpriteRenderer> sheet = AddSheet(Color::White(), 0);
     sheet->Picture = sprite;
+    sheet->Backdrop = true;
     for (const bool flipped : {false, true}) {
         sheet->FlipX = flipped;
         sprite->Outline.clear();

@@ -15,8 +15,8 @@ constexpr float kPixelsPerUnit = 100;
 constexpr int kColumnWidth = 48;
 constexpr int kMostColumns = 24;
 /// How far past its last visible pixel a sprite may still show: the bilinear neighbour of the smallest level that
-/// a picture in perspective has, a quarter of its size.
-constexpr int kFilterReach = 8;
+/// a picture in perspective has, a quarter of its sheet, on the half-size sheet an eighth of this picture.
+constexpr int kFilterReach = 16;
 /// A sprite gets an outline only if that leaves out at least this share of its rectangle.
 constexpr float kLeastSaving = 0.1f;
 

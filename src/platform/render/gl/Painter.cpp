@@ -153,17 +153,17 @@ void Painter::Cover(const Material& material) {
     if (opacity > 0) PaintCover(material.ShownTexture(), material.Tint.WithAlpha(hides).ToVec4() * opacity);
 }
 
-void Painter::Cover(Texture& picture, glm::ivec2 size, bool blended) {
+void Painter::Cover(Texture& picture, glm::ivec2 size) {
     _size = size;
     Scissor(kWhole);
-    PaintCover(&picture, Vec4(1), blended);
+    PaintCover(&picture, Vec4(1));
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Painter::PaintCover(Texture* picture, Vec4 tint, bool blended) {
+void Painter::PaintCover(Texture* picture, Vec4 tint) {
     Use(ProgramKind::Cover, false).Set("uTint", tint);
     BindTexture(picture);
-    blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     PaintScreenTriangle();
 }

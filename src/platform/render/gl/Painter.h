@@ -19,10 +19,9 @@ public:
     /// Null draws what lies on the screen. `background` is for a camera that draws first.
     void Paint(const Camera* camera, glm::ivec2 size, bool background);
     void Clear(Color color);
-    /// Covers the picture with a material, or a target of that size with another picture, blended over what is there
-    /// or in its place.
+    /// Covers the picture with a material, or a target of that size with another picture.
     void Cover(const Material& material);
-    void Cover(Texture& picture, glm::ivec2 size, bool blended = true);
+    void Cover(Texture& picture, glm::ivec2 size);
 
 private:
     /// The rows of a mesh's matrix, and its tint.
@@ -37,7 +36,7 @@ private:
     void Upload();
     void PaintItems(std::span<const RenderQueue::Item> items, size_t& instance, bool blended);
     void PaintSky(const Camera& camera);
-    void PaintCover(Texture* picture, Vec4 tint, bool blended = true);
+    void PaintCover(Texture* picture, Vec4 tint);
     void PaintScreenTriangle();
     /// Limits drawing to a part of the target and of the opening, in the target's units.
     void Scissor(Rect part) const;
