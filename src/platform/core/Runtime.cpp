@@ -17,8 +17,8 @@ namespace {
 constexpr int kOwnMappingBytes = 1 << 20;
 /// Free memory at the top of the heap goes back to the system only past this much. A software renderer takes and frees
 /// blocks of a few hundred kilobytes in every draw, and giving them back cost a page fault for each of their pages
-/// when they were taken again, some two hundred a frame.
-constexpr int kKeptFreeBytes = 2 << 20;
+/// when they were taken again, some two hundred a frame. Each thread's heap keeps as much, so more costs megabytes.
+constexpr int kKeptFreeBytes = 1 << 20;
 
 using Work = std::vector<std::function<void()>>;
 
