@@ -119,18 +119,16 @@ void RenderQueue::AddMesh(MeshDraw draw) {
     }
     const bool bent = _camera && _camera->Outdoors && !draw.Backdrop;
     if (bounds.Min == bounds.Max || draw.Tint.a <= 0 || !Sees(_planes, bounds, bent)) return;
-    FindShownTriangles(_planes, *draw.Shape, draw.Transform, bent);
-    if (_shown.empty()) return;
-    // What is in sight but wholly outside the opening stays in the order, as one item, to be left out after sorting.
+    auto [firstTriangle, triangleCount] = ShownTriangles(_planes, *draw.Shape, draw.Transform, bent);
+    if (triangleCount == 0) return;
+    // What is in sight but wholly outside the opening stays in the order, to be left out after sorting.
     bool outsideOpening = false;
     if (_openingPlanes) {
-        const std::pair<uint32_t, uint32_t> firstInSight = _shown.front();
-        if (Sees(*_openingPlanes, bounds, bent))
-            FindShownTriangles(*_openingPlanes, *draw.Shape, draw.Transform, bent);
-        else
-            _shown.clear();
-        outsideOpening = _shown.empty();
-        if (outsideOpening) _shown.push_back(firstInSight);
+        const auto [first, count] = Sees(*_openingPlanes, bounds, bent)
+                                        ? ShownTriangles(*_openingPlanes, *draw.Shape, draw.Transform, bent)
+                                        : std::pair<uint32_t, uint32_t>(0, 0);
+        outsideOpening = count == 0;
+        if (!outsideOpening) std::tie(firstTriangle, triangleCount) = std::tie(first, count);
     }
 
     const bool opaque = draw.Tint.a >= 1 && (!draw.Look || draw.Look->EffectiveBlend() == BlendMode::Opaque);
@@ -141,12 +139,10 @@ void RenderQueue::AddMesh(MeshDraw draw) {
     const float distance = solid ? glm::distance(bounds.ClosestPoint(ViewPosition()), ViewPosition())
                                  : glm::dot(bounds.Center() - ViewPosition(), ViewForward());
     std::vector<Item>& items = solid ? _opaque : _sorted;
-    for (const auto [firstTriangle, triangleCount] : _shown) {
-        Item& item = items.emplace_back(draw, distance, items.size());
-        item.FirstTriangle = firstTriangle;
-        item.TriangleCount = triangleCount;
-        item.OutsideOpening = outsideOpening;
-    }
+    Item& item = items.emplace_back(draw, distance, items.size());
+    item.FirstTriangle = firstTriangle;
+    item.TriangleCount = triangleCount;
+    item.OutsideOpening = outsideOpening;
 }
 
 bool RenderQueue::Sees(const Planes& planes, Bounds bounds, bool bent) const {
@@ -163,22 +159,17 @@ bool RenderQueue::Sees(const Planes& planes, Bounds bounds, bool bent) const {
     });
 }
 
-void RenderQueue::FindShownTriangles(const Planes& planes, const Mesh& mesh, const Mat4& transform, bool bent) {
-    // A mesh of one part has just passed the same test. The runs are drawn one after another, so every triangle
-    // still comes in its order, which decides between surfaces at the same depth.
-    _shown.clear();
+std::pair<uint32_t, uint32_t> RenderQueue::ShownTriangles(const Planes& planes, const Mesh& mesh, const Mat4& transform,
+                                                          bool bent) const {
+    // A mesh of one part has just passed the same test. Leaving out only the parts before the first seen and after
+    // the last keeps every triangle drawn in its order, which decides between surfaces at the same depth, in one draw.
     const std::span<const MeshPart> parts = mesh.Parts();
-    if (parts.size() == 1) {
-        _shown.emplace_back(0, parts[0].TriangleCount);
-        return;
-    }
-    bool joins = false;
-    for (const MeshPart& part : parts) {
-        const bool seen = Sees(planes, part.Box.Transformed(transform), bent);
-        if (seen && joins) _shown.back().second += part.TriangleCount;
-        if (seen && !joins) _shown.emplace_back(part.FirstTriangle, part.TriangleCount);
-        joins = seen;
-    }
+    if (parts.size() == 1) return {0, parts[0].TriangleCount};
+    const auto seen = [&](const MeshPart& part) { return Sees(planes, part.Box.Transformed(transform), bent); };
+    const auto first = std::ranges::find_if(parts, seen);
+    if (first == parts.end()) return {0, 0};
+    const MeshPart& last = *std::ranges::find_if(parts.rbegin(), parts.rend(), seen);
+    return {first->FirstTriangle, last.FirstTriangle + last.TriangleCount - first->FirstTriangle};
 }
 
 float RenderQueue::SinkOncePassed(const Bounds& bounds) const {

@@ -49,8 +49,7 @@ public:
         /// Without a mesh: its batches in the draw list.
         size_t FirstBatch = 0;
         size_t EndBatch = 0;
-        /// With a mesh: a run of its parts that may be seen. A mesh whose parts in sight lie apart gives an item for
-        /// each run, in their order.
+        /// With a mesh: its triangles from the first of its parts that may be seen to the last.
         uint32_t FirstTriangle = 0;
         uint32_t TriangleCount = 0;
         bool OutsideOpening = false;
@@ -75,9 +74,10 @@ private:
     void Sort();
     void CloseSection();
     bool Sees(const Planes& planes, Bounds bounds, bool bent) const;
-    /// Fills `_shown` with the first triangle and the count of each run of parts within the planes; leaves it empty if
+    /// The first triangle and the count of the run from the first part within the planes to the last; a count of 0 if
     /// none is.
-    void FindShownTriangles(const Planes& planes, const Mesh& mesh, const Mat4& transform, bool bent);
+    std::pair<uint32_t, uint32_t> ShownTriangles(const Planes& planes, const Mesh& mesh, const Mat4& transform,
+                                                 bool bent) const;
     /// How far a mesh that gets out of the way has sunk, by how far it lies behind "_PassedZ".
     float SinkOncePassed(const Bounds& bounds) const;
 
@@ -92,7 +92,6 @@ private:
     float _passedZ = 0;
     DrawList _shapes;
     std::optional<size_t> _openSection;
-    std::vector<std::pair<uint32_t, uint32_t>> _shown;
     /// For each mesh among the opaque ones, its nearest copy; kept from frame to frame for its room.
     std::unordered_map<const Mesh*, float> _nearest;
     std::vector<Item> _opaque;

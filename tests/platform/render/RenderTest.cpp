@@ -454,31 +454,6 @@ TEST_F(Render, OnlyTheSeenStretchOfALongMeshIsDrawnForEachOfItsCopies) {
     EXPECT_LT(Graphics::LastFrame().Triangles, 1200);
 }
 
-TEST_F(Render, TheUnseenMiddleOfAMeshSeenAtBothEndsIsLeftOut) {
-    // Small squares a unit apart: the first half runs off to the right, the second comes back from the left.
-    constexpr int kSquares = 640;
-    std::vector<MeshVertex> corners;
-    std::vector<uint32_t> indices;
-    for (int square = 0; square < kSquares; ++square) {
-        const auto first = static_cast<uint32_t>(corners.size());
-        const float x = square < kSquares / 2 ? square + 0.5f : square - kSquares + 0.5f;
-        for (const Vec2& corner : {Vec2(-0.2f, -0.2f), Vec2(-0.2f, 0.2f), Vec2(0.2f, 0.2f), Vec2(0.2f, -0.2f)}) {
-            corners.push_back({{x + corner.x, corner.y, 0}, -kForward, {}});
-        }
-        for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
-    }
-    _square = MakeAsset<Mesh>(std::move(corners), std::move(indices));
-    AddSquare(kRed, {});
-
-    const Bitmap picture = Graphics::CaptureScreen();
-    EXPECT_EQ(At(picture, 0.25f, 0.5f), kRed);
-    EXPECT_EQ(At(picture, 0.75f, 0.5f), kRed);
-    EXPECT_EQ(At(picture, 0.5f, 0.5f), Color::Black());
-    Graphics::DrawFrame();
-    EXPECT_EQ(Graphics::LastFrame().DrawCalls, 2);
-    EXPECT_LT(Graphics::LastFrame().Triangles, 300);
-}
-
 TEST_F(Render, TheGroundUnderTheCameraIsDrawnBeforeWhatStandsFurtherOn) {
     // Its middle lies beyond the square, its near end behind the camera.
     const AssetPtr<Mesh> ground = MakeAsset<Mesh>(std::vector<MeshVertex>{{{-1, -0.5f, -20}, kUp, {}},
