@@ -51,7 +51,7 @@ SceneSprites SpritesNamedBy(std::string_view sceneKey) {
     SceneSprites named;
     const AssetPtr<SceneData> scene = Assets::TryLoad<SceneData>(sceneKey);
     if (!scene) return named;
-    named.Files.push_back(scene);
+    named.File = scene;
     std::vector<std::string> keys;
     for (const AssetPtr<Template>& root : scene->Roots) CollectSpriteKeys(root->Data(), keys);
     std::ranges::sort(keys);

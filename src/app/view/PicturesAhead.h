@@ -11,7 +11,7 @@ void ReadPicturesAhead(const Scene& scene);
 /// What a scene's file names, read before the scene is loaded.
 struct SceneSprites {
     /// The scene, whose roots carry their templates: held until the scene is loaded, it is not read from disk again.
-    std::vector<AnyAssetPtr> Files;
+    AnyAssetPtr File;
     /// Its sprites, hidden ones too, for their pictures to be read ahead. Their sheets may still be on their way.
     std::vector<AssetPtr<Sprite>> Sprites;
 };
