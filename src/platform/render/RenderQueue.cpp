@@ -24,6 +24,11 @@ constexpr float kSinkPerSquareUnit = 2;
 
 }  // namespace
 
+std::pair<glm::ivec2, glm::ivec2> TouchedPixels(Rect part, glm::ivec2 size) {
+    const Vec2 pixels(size);
+    return {glm::ivec2(glm::floor(part.Min() * pixels)), glm::ivec2(glm::ceil(part.Max() * pixels))};
+}
+
 void RenderQueue::Collect(const Camera* camera, Rect opening, glm::ivec2 size) {
     Begin(camera, opening, size);
     for (Drawable* drawable : Drawable::All()) {
@@ -59,8 +64,9 @@ void RenderQueue::Begin(const Camera* camera, Rect opening, glm::ivec2 size) {
     _openingPlanes.reset();
     if (opening != kWhole && size.x > 0 && size.y > 0) {
         const Vec2 pixels(size);
-        const Vec2 low = glm::floor(opening.Min() * pixels) / pixels * 2.0f - 1.0f;
-        const Vec2 high = glm::ceil(opening.Max() * pixels) / pixels * 2.0f - 1.0f;
+        const auto [first, end] = TouchedPixels(opening, size);
+        const Vec2 low = Vec2(first) / pixels * 2.0f - 1.0f;
+        const Vec2 high = Vec2(end) / pixels * 2.0f - 1.0f;
         Planes& narrowed = _openingPlanes.emplace(_planes);
         for (int axis = 0; axis < 2; ++axis) {
             narrowed[axis * 2] = glm::row(_viewProjection, axis) - low[axis] * w;

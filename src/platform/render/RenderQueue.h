@@ -6,6 +6,10 @@
 
 namespace platform {
 
+/// The whole pixels of a target of `size` that `part`, in its units, touches: the first of them and the one past the
+/// last.
+std::pair<glm::ivec2, glm::ivec2> TouchedPixels(Rect part, glm::ivec2 size);
+
 class Camera;
 class Material;
 class Mesh;

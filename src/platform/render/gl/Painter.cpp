@@ -181,10 +181,9 @@ void Painter::Scissor(Rect part) const {
     if (part == kWhole && Opening == kWhole) return glDisable(GL_SCISSOR_TEST);
     // The opening keeps every pixel that it touches.
     const Vec2 size(_size);
-    const glm::ivec2 min =
-        glm::max(glm::ivec2(glm::round(part.Min() * size)), glm::ivec2(glm::floor(Opening.Min() * size)));
-    const glm::ivec2 max =
-        glm::min(glm::ivec2(glm::round(part.Max() * size)), glm::ivec2(glm::ceil(Opening.Max() * size)));
+    const auto [first, end] = TouchedPixels(Opening, _size);
+    const glm::ivec2 min = glm::max(glm::ivec2(glm::round(part.Min() * size)), first);
+    const glm::ivec2 max = glm::min(glm::ivec2(glm::round(part.Max() * size)), end);
     glEnable(GL_SCISSOR_TEST);
     glScissor(min.x, min.y, std::max(max.x - min.x, 0), std::max(max.y - min.y, 0));
 }
