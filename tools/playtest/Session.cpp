@@ -120,8 +120,10 @@ void Session::Step() {
         _measures.WipeFrameMs = std::max(_measures.WipeFrameMs, frameMs.value_or(0));
     } else {
         _measures.StepMs.push_back(stepMs);
-        if (frameMs) _measures.FrameMs.push_back(*frameMs);
-        if (frameMs) _measures.SubmitMs.push_back(Graphics::LastFrame().CpuMilliseconds);
+        if (frameMs) {
+            _measures.FrameMs.push_back(*frameMs);
+            _measures.SubmitMs.push_back(Graphics::LastFrame().CpuMilliseconds);
+        }
         if (views && ShowsPlay(*views)) {
             ++_measures.PlayFrames;
             if (frameMs) _measures.PlayFrameMs.push_back(*frameMs);
