@@ -9,6 +9,8 @@
 #include "services/content/CharacterData.h"
 #include "services/save/GameData.h"
 
+class SpriteMaskTransition;
+
 namespace {
 
 struct KeptFace : System {
@@ -30,11 +32,15 @@ int SelectedHero::MissionsCompleted() {
 }
 
 void SelectedHero::ShowOnLoadingView() {
+    if (const AssetPtr<CharacterData> hero = Record()) Services::View()->SetLoadingViewVO(hero->TransitionSprite);
+}
+
+void SelectedHero::CloseInThroughEmblem() {
+    Services::View()->SetOverrideLoadingView<SpriteMaskTransition>();
     const AssetPtr<CharacterData> hero = Record();
     if (!hero) return;
     const AssetPtr<Sprite>& shape = hero->TransitionSprite;
     Services::View()->SetLoadingViewVO(shape);
-    // The wipe's first frame draws it.
     if (shape) shape->ReadAhead();
 }
 
