@@ -17,7 +17,6 @@ constexpr float kEmblemSeconds = 1;
 constexpr float kBackgroundFadeSeconds = 0.2f;
 constexpr float kBackgroundInDelay = 0.1f;
 constexpr float kBackgroundOutDelay = 0.3f;
-constexpr Rect kWholeScreen{0, 0, 1, 1};
 
 /// The box, in the camera's viewports, around a rectangle laid out by a node's world matrix.
 Rect ViewportBox(const Camera& camera, const Mat4& placement, Rect rect) {
