@@ -22,6 +22,11 @@ double SecondsSince(const std::string& stored) {
     return then ? std::chrono::duration<double>(Calendar::Now() - *then).count() : 0;
 }
 
+/// One more pass of a saved count, which stays at the largest that it can hold rather than wrap round.
+int OneMore(int count) {
+    return count < std::numeric_limits<int>::max() ? count + 1 : count;
+}
+
 /// The override kept for that kind of trigger and sub-event, or the end.
 auto FindOverride(std::vector<MonetisationOverride>& overrides, MonetisationType kind, const std::string& subEventID) {
     return std::ranges::find_if(overrides, [&](const MonetisationOverride& entry) {
@@ -138,7 +143,7 @@ bool MonetisationManager::IncrementFrequency(MonetisationTrigger& trigger) {
         entry = _settings->Frequencies.insert(entry, {trigger.GUID(), 0});
         DebugLog("[MM] IncrementFrequency Created new frequency for trigger:{}", trigger.GUID());
     }
-    if (++entry->TimesViewed > trigger.Frequency) entry->TimesViewed = 1;
+    entry->TimesViewed = entry->TimesViewed >= trigger.Frequency ? 1 : entry->TimesViewed + 1;
     const int times = entry->TimesViewed;
     SaveSettings();
     DebugLog("[MM] IncrementFrequency TimesViewed:{} frequency:{}", times, trigger.Frequency);
@@ -165,7 +170,7 @@ bool MonetisationManager::IncrementTimeFrequency(MonetisationTrigger& trigger) {
         entry = _settings->TimeFrequencies.insert(entry, {trigger.GUID(), FormatStoredTime(Calendar::Now()), 0});
     const bool unlimited = trigger.TimeCap == -1 && trigger.TimeMaxFrequency == -1;
     if (trigger.TimeCap != -1 && trigger.TimeMaxFrequency != -1) {
-        ++entry->TimesViewed;
+        entry->TimesViewed = OneMore(entry->TimesViewed);
         const double seconds = SecondsSince(entry->DateTimeSinceLastReset);
         DebugLog("[MM] IncrementTimeFrequency dateTimeSinceLastReset:: {}", entry->DateTimeSinceLastReset);
         DebugLog("[MM] IncrementTimeFrequency :{} {}", seconds, trigger.TimeCap);

@@ -8,6 +8,7 @@
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using State = MM::MonetisationManager::State;
 
 namespace {
@@ -275,6 +276,33 @@ TEST_F(Monetisation, RulesAreChosenByEventPriorityRangeAndCounters) {
     EXPECT_EQ(stored->Frequencies.size(), 6u);
     EXPECT_EQ(stored->TimeFrequencies.size(), 6u);
     EXPECT_EQ(stored->TimeOutFrequencies.size(), 1u);
+}
+
+TEST_F(Monetisation, CountersSavedAtTheirLargestGoOnWithoutWrappingRound) {
+    MM::MonetisationConfig config = Config();
+    config.Triggers = {Advert("every second", 0, 40), Advert("window", 0, 50)};
+    config.Triggers[0].Frequency = 2;
+    config.Triggers[1].TimeCap = 3600;
+    config.Triggers[1].TimeMaxFrequency = 2;
+    for (MM::MonetisationTrigger& trigger : config.Triggers) trigger.AssignGUID();
+    Keep(config);
+    auto settings = FromJson<MM::MonetisationSettings>(*Files::Read(_data / "BK/MM/settings.json"));
+    ASSERT_TRUE(settings);
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    settings->Frequencies.push_back({config.Triggers[0].GUID(), kLargest});
+    settings->TimeFrequencies.push_back({config.Triggers[1].GUID(), MM::FormatStoredTime(Calendar::Now()), kLargest});
+    Files::Write(_data / "BK/MM/settings.json", ToJson(*settings));
+
+    Start();
+    _ads->Playable = {40, 50};
+    std::vector<std::vector<int>> played;
+    for (const char* sub : {"every second", "every second", "window", "window"}) {
+        _ads->Played.clear();
+        _manager->EventTrigger("RunEnd", sub, {});
+        played.push_back(_ads->Played);
+    }
+    // The count of every second time starts again; the window's stays full until the window runs out.
+    EXPECT_THAT(played, ElementsAre(IsEmpty(), ElementsAre(40), IsEmpty(), IsEmpty()));
 }
 
 TEST_F(Monetisation, ARuleThatShowsNothingPassesOnWhatTheRuleBeforeItGave) {
