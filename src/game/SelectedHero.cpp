@@ -35,13 +35,18 @@ void SelectedHero::ShowOnLoadingView() {
     if (const AssetPtr<CharacterData> hero = Record()) Services::View()->SetLoadingViewVO(hero->TransitionSprite);
 }
 
-void SelectedHero::CloseInThroughEmblem() {
-    Services::View()->SetOverrideLoadingView<SpriteMaskTransition>();
+void SelectedHero::ShowOnMaskWipe() {
     const AssetPtr<CharacterData> hero = Record();
     if (!hero) return;
     const AssetPtr<Sprite>& shape = hero->TransitionSprite;
     Services::View()->SetLoadingViewVO(shape);
+    // The wipe's first frame draws it.
     if (shape) shape->ReadAhead();
+}
+
+void SelectedHero::CloseInThroughEmblem() {
+    ShowOnMaskWipe();
+    Services::View()->SetOverrideLoadingView<SpriteMaskTransition>();
 }
 
 void SelectedHero::KeepFace(AssetPtr<Texture> sheet) {
