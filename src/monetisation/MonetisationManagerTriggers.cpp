@@ -22,11 +22,6 @@ double SecondsSince(const std::string& stored) {
     return then ? std::chrono::duration<double>(Calendar::Now() - *then).count() : 0;
 }
 
-/// One more pass of a saved count, which stays at the largest that it can hold rather than wrap round.
-int OneMore(int count) {
-    return count < std::numeric_limits<int>::max() ? count + 1 : count;
-}
-
 /// The override kept for that kind of trigger and sub-event, or the end.
 auto FindOverride(std::vector<MonetisationOverride>& overrides, MonetisationType kind, const std::string& subEventID) {
     return std::ranges::find_if(overrides, [&](const MonetisationOverride& entry) {
@@ -169,17 +164,20 @@ bool MonetisationManager::IncrementTimeFrequency(MonetisationTrigger& trigger) {
     if (entry == _settings->TimeFrequencies.end())
         entry = _settings->TimeFrequencies.insert(entry, {trigger.GUID(), FormatStoredTime(Calendar::Now()), 0});
     const bool unlimited = trigger.TimeCap == -1 && trigger.TimeMaxFrequency == -1;
+    // The count may go one past what the saved one holds, which then stays at its largest rather than wrap round.
+    int64_t times = entry->TimesViewed;
     if (trigger.TimeCap != -1 && trigger.TimeMaxFrequency != -1) {
-        entry->TimesViewed = OneMore(entry->TimesViewed);
+        ++times;
         const double seconds = SecondsSince(entry->DateTimeSinceLastReset);
         DebugLog("[MM] IncrementTimeFrequency dateTimeSinceLastReset:: {}", entry->DateTimeSinceLastReset);
         DebugLog("[MM] IncrementTimeFrequency :{} {}", seconds, trigger.TimeCap);
         if (seconds >= trigger.TimeCap) {
             entry->DateTimeSinceLastReset = FormatStoredTime(Calendar::Now());
-            entry->TimesViewed = 1;
+            times = 1;
         }
+        entry->TimesViewed = static_cast<int>(std::min<int64_t>(times, std::numeric_limits<int>::max()));
     }
-    const bool passes = unlimited || entry->TimesViewed <= trigger.TimeMaxFrequency;
+    const bool passes = unlimited || times <= trigger.TimeMaxFrequency;
     SaveSettings();
     return passes;
 }
