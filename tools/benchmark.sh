@@ -79,7 +79,8 @@ play() {
         .[1] as $play | .[3] as $hub
         | {measure: "play", $location}
           + ($play | {frames, step_ms_p50, step_ms_p99, step_ms_max, frame_ms_p50, frame_ms_p99, frame_ms_max,
-                      frames_over_33, wipe_in_ms_max: .wipe_frame_ms_max, draw_calls_max, triangles_max})
+                      submit_ms_p50, frames_over_33, wipe_in_ms_max: .wipe_frame_ms_max, draw_calls_max,
+                      triangles_max})
           + {hub_ms: (($back - $left) / 1000 | floor), hub_frames: ($hub.frames + $hub.wipe_frames),
              wipe_out_ms_max: $hub.wipe_frame_ms_max, peak_mb: $peak, $load}'
 }
@@ -120,11 +121,11 @@ start() {
 }
 
 heading() {
-    echo "$1: 90 s of a run in each location from the wipe lifting; wipe in, the worst frame under the wipe into it;"
-    echo "to hub, from the results' home button to the first frame at which the hub takes a press; wipe out, the worst" \
-        "frame under that wipe"
-    printf '%-11s %6s %24s %24s %7s %8s %9s %8s %6s %9s %7s\n' location frames "logic p50/p99/max ms" \
-        "frame p50/p99/max ms" "over 33" "wipe in" "to hub ms" "wipe out" draws triangles "peak MB"
+    echo "$1: 90 s of a run in each location from the wipe lifting; submit, the median ms a frame spends handing"
+    echo "its draws to the renderer; wipe in, the worst frame under the wipe into it; to hub, from the results' home" \
+        "button to the first frame at which the hub takes a press; wipe out, the worst frame under that wipe"
+    printf '%-11s %6s %24s %24s %6s %7s %8s %9s %8s %6s %9s %7s\n' location frames "logic p50/p99/max ms" \
+        "frame p50/p99/max ms" submit "over 33" "wipe in" "to hub ms" "wipe out" draws triangles "peak MB"
 }
 
 # Shows each line of figures as it comes, a location's as a row of the table.
@@ -132,8 +133,8 @@ show() {
     jq --unbuffered -r 'def load: if .load then "; \(.load)" else "" end;
         if .measure == "play" then
             ["", .location, .frames, .step_ms_p50, .step_ms_p99, .step_ms_max, .frame_ms_p50, .frame_ms_p99,
-             .frame_ms_max, .frames_over_33, .wipe_in_ms_max, .hub_ms, .wipe_out_ms_max, .draw_calls_max,
-             .triangles_max, .peak_mb, (.load // "" | if . == "" then . else "  " + . end)] | @tsv
+             .frame_ms_max, .submit_ms_p50, .frames_over_33, .wipe_in_ms_max, .hub_ms, .wipe_out_ms_max,
+             .draw_calls_max, .triangles_max, .peak_mb, (.load // "" | if . == "" then . else "  " + . end)] | @tsv
         elif .measure == "campaign" then
             "campaign of \(.runs) runs: \(.frames) frames outside the wipes, \(.frames_over_33) of them over 33 ms, " +
             "worst \(.frame_ms_max) ms, p99 at most \(.frame_ms_p99) ms; in play \(.play_frames) frames, " +
@@ -144,7 +145,7 @@ show() {
         while IFS= read -r line; do
             if [[ $line == $'\t'* ]]; then
                 IFS=$'\t' read -r -a row <<<"${line:1}"
-                printf '%-11s %6s %6s / %-5s / %-7s %6s / %-6s / %-6s %7s %8s %9s %8s %6s %9s %7s%s\n' "${row[@]}"
+                printf '%-11s %6s %6s / %-5s / %-7s %6s / %-6s / %-6s %6s %7s %8s %9s %8s %6s %9s %7s%s\n' "${row[@]}"
             else
                 echo "$line"
             fi

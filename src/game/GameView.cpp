@@ -166,7 +166,8 @@ bool GameView::Leaving() const {
 
 void GameView::HandleBackKey() {
     if (_runCompleted) {
-        SelectedHero::ShowOnLoadingView();
+        // The run's start, or its results, chose the mask wipe.
+        SelectedHero::ShowOnMaskWipe();
         return RequestView<CharacterHubView>();
     }
     if (!_paused) return PauseRun();

@@ -9,6 +9,8 @@
 #include "services/content/CharacterData.h"
 #include "services/save/GameData.h"
 
+class SpriteMaskTransition;
+
 namespace {
 
 struct KeptFace : System {
@@ -30,12 +32,21 @@ int SelectedHero::MissionsCompleted() {
 }
 
 void SelectedHero::ShowOnLoadingView() {
+    if (const AssetPtr<CharacterData> hero = Record()) Services::View()->SetLoadingViewVO(hero->TransitionSprite);
+}
+
+void SelectedHero::ShowOnMaskWipe() {
     const AssetPtr<CharacterData> hero = Record();
     if (!hero) return;
     const AssetPtr<Sprite>& shape = hero->TransitionSprite;
     Services::View()->SetLoadingViewVO(shape);
     // The wipe's first frame draws it.
     if (shape) shape->ReadAhead();
+}
+
+void SelectedHero::CloseInThroughEmblem() {
+    ShowOnMaskWipe();
+    Services::View()->SetOverrideLoadingView<SpriteMaskTransition>();
 }
 
 void SelectedHero::KeepFace(AssetPtr<Texture> sheet) {

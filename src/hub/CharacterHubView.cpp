@@ -4,7 +4,6 @@
 #include "app/startup/Services.h"
 #include "app/util/StringExtension.h"
 #include "app/view/GameUIOverlay.h"
-#include "app/view/SpriteMaskTransition.h"
 #include "app/view/VideoWipeTransition.h"
 #include "app/view/tutorial/HelpingHand.h"
 #include "game/MissionDisplay.h"
@@ -134,8 +133,7 @@ void CharacterHubView::HandleStartRunButtonPressed() {
     const auto mission = Services::MissionService()->GetOrGenerateMission(character);
     const int missionNumber = MissionDisplay::NextMissionNumber(character);
     Services::Analytics()->MissionStart(mission->GetMissionType(), missionNumber, mission->GetTargetScore());
-    SelectedHero::ShowOnLoadingView();
-    _viewManager->SetOverrideLoadingView<SpriteMaskTransition>();
+    SelectedHero::CloseInThroughEmblem();
     // A run ends back here, where the player should not wait for the hub's pictures.
     _viewManager->KeepPicturesOfCurrentView();
     RequestView<GameView>();

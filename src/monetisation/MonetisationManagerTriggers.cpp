@@ -138,7 +138,7 @@ bool MonetisationManager::IncrementFrequency(MonetisationTrigger& trigger) {
         entry = _settings->Frequencies.insert(entry, {trigger.GUID(), 0});
         DebugLog("[MM] IncrementFrequency Created new frequency for trigger:{}", trigger.GUID());
     }
-    if (++entry->TimesViewed > trigger.Frequency) entry->TimesViewed = 1;
+    entry->TimesViewed = entry->TimesViewed >= trigger.Frequency ? 1 : entry->TimesViewed + 1;
     const int times = entry->TimesViewed;
     SaveSettings();
     DebugLog("[MM] IncrementFrequency TimesViewed:{} frequency:{}", times, trigger.Frequency);
@@ -164,17 +164,20 @@ bool MonetisationManager::IncrementTimeFrequency(MonetisationTrigger& trigger) {
     if (entry == _settings->TimeFrequencies.end())
         entry = _settings->TimeFrequencies.insert(entry, {trigger.GUID(), FormatStoredTime(Calendar::Now()), 0});
     const bool unlimited = trigger.TimeCap == -1 && trigger.TimeMaxFrequency == -1;
+    // The count may go one past what the saved one holds, which then stays at its largest rather than wrap round.
+    int64_t times = entry->TimesViewed;
     if (trigger.TimeCap != -1 && trigger.TimeMaxFrequency != -1) {
-        ++entry->TimesViewed;
+        ++times;
         const double seconds = SecondsSince(entry->DateTimeSinceLastReset);
         DebugLog("[MM] IncrementTimeFrequency dateTimeSinceLastReset:: {}", entry->DateTimeSinceLastReset);
         DebugLog("[MM] IncrementTimeFrequency :{} {}", seconds, trigger.TimeCap);
         if (seconds >= trigger.TimeCap) {
             entry->DateTimeSinceLastReset = FormatStoredTime(Calendar::Now());
-            entry->TimesViewed = 1;
+            times = 1;
         }
+        entry->TimesViewed = static_cast<int>(std::min<int64_t>(times, std::numeric_limits<int>::max()));
     }
-    const bool passes = unlimited || entry->TimesViewed <= trigger.TimeMaxFrequency;
+    const bool passes = unlimited || times <= trigger.TimeMaxFrequency;
     SaveSettings();
     return passes;
 }

@@ -156,11 +156,11 @@ TEST_P(HeroCover, DrawsTheScreenBelowOnlyThroughItsHoleAndLooksTheSame) {
             const Ref<SpriteMaskTransition> cover = Scenes::FindFirst<SpriteMaskTransition>();
             const Ref<Camera> camera = cover ? cover->Find<Camera>("Camera") : nullptr;
             if (!camera) return playtest::IsScreenShown("GameView");
-            const Rect opening = std::exchange(camera->Opening, {0, 0, 1, 1});
+            const Rect opening = std::exchange(camera->Opening, kWholeScreen);
             const Bitmap whole = Graphics::CaptureScreen();
             camera->Opening = opening;
             differing += Graphics::CaptureScreen().Pixels != whole.Pixels;
-            limited += opening != Rect{0, 0, 1, 1};
+            limited += opening != kWholeScreen;
             hidden += opening.Empty();
             return false;
         },

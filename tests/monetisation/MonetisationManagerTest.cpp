@@ -8,6 +8,7 @@
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using State = MM::MonetisationManager::State;
 
 namespace {
@@ -275,6 +276,42 @@ TEST_F(Monetisation, RulesAreChosenByEventPriorityRangeAndCounters) {
     EXPECT_EQ(stored->Frequencies.size(), 6u);
     EXPECT_EQ(stored->TimeFrequencies.size(), 6u);
     EXPECT_EQ(stored->TimeOutFrequencies.size(), 1u);
+}
+
+TEST_F(Monetisation, CountersSavedAtTheirLargestGoOnWithoutWrappingRound) {
+    MM::MonetisationConfig config = Config();
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    config.Triggers = {Advert("every second", 0, 40), Advert("window", 0, 50), Advert("largest window", 0, 51)};
+    config.Triggers[0].Frequency = 2;
+    config.Triggers[1].TimeCap = config.Triggers[2].TimeCap = 3600;
+    config.Triggers[1].TimeMaxFrequency = 2;
+    config.Triggers[2].TimeMaxFrequency = kLargest;
+    for (MM::MonetisationTrigger& trigger : config.Triggers) trigger.AssignGUID();
+    Keep(config);
+    auto settings = FromJson<MM::MonetisationSettings>(*Files::Read(_data / "BK/MM/settings.json"));
+    ASSERT_TRUE(settings);
+    settings->Frequencies.push_back({config.Triggers[0].GUID(), kLargest});
+    for (MM::MonetisationTrigger* window : {&config.Triggers[1], &config.Triggers[2]})
+        settings->TimeFrequencies.push_back({window->GUID(), MM::FormatStoredTime(Calendar::Now()), kLargest});
+    Files::Write(_data / "BK/MM/settings.json", ToJson(*settings));
+
+    Start();
+    _ads->Playable = {40, 50, 51};
+    std::vector<std::vector<int>> played;
+    for (const char* sub : {"every second", "every second", "window", "window", "largest window", "largest window"}) {
+        _ads->Played.clear();
+        _manager->EventTrigger("RunEnd", sub, {});
+        played.push_back(_ads->Played);
+    }
+    // The count of every second time starts again; a window's stays full until the window runs out, also when it
+    // allows as many passes as the count can hold.
+    EXPECT_THAT(played, ElementsAre(IsEmpty(), ElementsAre(40), IsEmpty(), IsEmpty(), IsEmpty(), IsEmpty()));
+    const auto stored = FromJson<MM::MonetisationSettings>(*Files::Read(_data / "BK/MM/settings.json"));
+    ASSERT_TRUE(stored);
+    std::vector<int> windows;
+    for (const MM::TriggerTimeFrequency& entry : stored->TimeFrequencies)
+        if (entry.TriggerGUID != config.Triggers[0].GUID()) windows.push_back(entry.TimesViewed);
+    EXPECT_THAT(windows, ElementsAre(kLargest, kLargest));
 }
 
 TEST_F(Monetisation, ARuleThatShowsNothingPassesOnWhatTheRuleBeforeItGave) {

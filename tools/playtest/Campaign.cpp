@@ -41,10 +41,7 @@ private:
     void Look() {
         if (AtHub()) return _runStart ? Report() : StartRun();
         if (Answer()) return _session.Wait(kLookSeconds);
-        const Ref<GameEngine> engine = Scenes::FindFirst<GameEngine>();
-        if (engine && IsScreenShown("GameView") && !Services::View()->ArePopupsShowing()) {
-            if (Autoplay(_session, kPlaySeconds)) return;
-        }
+        if (RunOnScreen() && Autoplay(_session, kPlaySeconds)) return;
         _session.Wait(kLookSeconds);
     }
 

@@ -74,9 +74,8 @@ double HeapMegabytes() {
 }
 
 /// Whether the frame shows a run in play: its screen is shown with no popup over it, and its track rolls on.
-bool ShowsPlay(const ViewManager& views) {
-    if (!IsScreenShown("GameView") || views.ArePopupsShowing()) return false;
-    const Ref<GameEngine> engine = Scenes::FindFirst<GameEngine>();
+bool ShowsPlay() {
+    const Ref<GameEngine> engine = RunOnScreen();
     return engine && engine->IsTrackMoving();
 }
 
@@ -124,7 +123,7 @@ void Session::Step() {
             _measures.FrameMs.push_back(*frameMs);
             _measures.SubmitMs.push_back(Graphics::LastFrame().CpuMilliseconds);
         }
-        if (views && ShowsPlay(*views)) {
+        if (ShowsPlay()) {
             ++_measures.PlayFrames;
             if (frameMs) _measures.PlayFrameMs.push_back(*frameMs);
         }

@@ -72,6 +72,11 @@ bool IsScreenShown(std::string_view name) {
     });
 }
 
+Ref<GameEngine> RunOnScreen() {
+    if (!IsScreenShown("GameView") || Services::View()->ArePopupsShowing()) return nullptr;
+    return Scenes::FindFirst<GameEngine>();
+}
+
 std::vector<Ref<Node>> FindVisible(std::string_view path) {
     const size_t slash = path.find('/');
     std::vector<Ref<Node>> found;

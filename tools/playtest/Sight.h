@@ -2,11 +2,15 @@
 
 #include "app/Game.h"
 
+class GameEngine;
+
 /// What a player sees of the running game.
 namespace playtest {
 
 /// Whether the view, popup or overlay of that type name has finished showing, and no wipe covers the view.
 bool IsScreenShown(std::string_view name);
+/// The run's engine while the run's screen is shown with no popup over it; null otherwise.
+Ref<GameEngine> RunOnScreen();
 
 /// The visible nodes with that name, or at a path that may begin at any depth.
 std::vector<Ref<Node>> FindVisible(std::string_view path);

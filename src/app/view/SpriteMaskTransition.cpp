@@ -17,7 +17,6 @@ constexpr float kEmblemSeconds = 1;
 constexpr float kBackgroundFadeSeconds = 0.2f;
 constexpr float kBackgroundInDelay = 0.1f;
 constexpr float kBackgroundOutDelay = 0.3f;
-constexpr Rect kWholeScreen{0, 0, 1, 1};
 
 /// The box, in the camera's viewports, around a rectangle laid out by a node's world matrix.
 Rect ViewportBox(const Camera& camera, const Mat4& placement, Rect rect) {
@@ -36,10 +35,11 @@ void SpriteMaskTransition::OnShowStart(const Payload& payload) {
     _bg = Find<SpriteRenderer>("BG");
     _bg->Tint.a = 0;
     _sprite = Find("Emblem");
+    _mask = _sprite->Get<SpriteMask>();
     _camera = Find<Camera>("Camera");
     _sprite->SetLocalScale(Vec3(kOpenScale));
     const AssetPtr<Sprite>* shape = payload.As<AssetPtr<Sprite>>();
-    _sprite->Get<SpriteMask>()->Picture = shape ? *shape : nullptr;
+    _mask->Picture = shape ? *shape : nullptr;
 
     Tween::Scale(_sprite, 0, kEmblemSeconds)
         .Eased(Ease::InOutQuad)
@@ -71,12 +71,12 @@ void SpriteMaskTransition::LateUpdate() {
 }
 
 Rect SpriteMaskTransition::Opening(const Camera& camera) const {
-    if (!_bg || !_sprite || _bg->Tint.a < 1) return kWholeScreen;
+    if (!_bg || !_mask || _bg->Tint.a < 1) return kWholeScreen;
     // A background whose sheet has not come yet is not drawn, and hides nothing.
     if (_bg->Picture && !_bg->Picture->GetTexture()) return kWholeScreen;
     const Rect background = ViewportBox(camera, _bg->GetNode().WorldMatrix(), _bg->LocalRect());
     if (background.Overlap(kWholeScreen) != kWholeScreen) return kWholeScreen;
-    const AssetPtr<Sprite>& hole = _sprite->Get<SpriteMask>()->Picture;
+    const AssetPtr<Sprite>& hole = _mask->Picture;
     if (!hole || !hole->GetTexture()) return {};
     return ViewportBox(camera, _sprite->WorldMatrix(), hole->ShapeRect()).Overlap(kWholeScreen);
 }

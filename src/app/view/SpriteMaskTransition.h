@@ -4,6 +4,7 @@
 
 namespace platform {
 class Camera;
+class SpriteMask;
 class SpriteRenderer;
 }  // namespace platform
 
@@ -21,6 +22,7 @@ private:
     Rect Opening(const platform::Camera& camera) const;
 
     Ref<Node> _sprite;
+    Ref<SpriteMask> _mask;
     Ref<SpriteRenderer> _bg;
     Ref<Camera> _camera;
 

@@ -20,7 +20,6 @@
 
 class CharacterHubView;
 class RestartGameView;
-class SpriteMaskTransition;
 
 namespace {
 
@@ -48,8 +47,7 @@ void RunCompletePopup::OnShowStart(const Payload& payload) {
         close->Pulse(/*repeat=*/true, kHintDelay);
     }
     _viewManager->RequestOverlay<InGameUIOverlay>({}, {this, &RunCompletePopup::TakeOverOverlay});
-    SelectedHero::ShowOnLoadingView();
-    _viewManager->SetOverrideLoadingView<SpriteMaskTransition>();
+    SelectedHero::CloseInThroughEmblem();
     _vo.CreditStars();
     CallAfter(kStarsDelay, &RunCompletePopup::FlyStars);
 

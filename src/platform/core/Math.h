@@ -77,6 +77,9 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+/// All of the screen, or of a target or viewport, in a viewport's units.
+inline constexpr Rect kWholeScreen{0, 0, 1, 1};
+
 /// A box along the axes.
 struct Bounds {
     Vec3 Min, Max;

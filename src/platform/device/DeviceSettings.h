@@ -25,7 +25,8 @@ struct DeviceSettings {
 
     /// The runtime's, read once.
     static DeviceSettings& Get();
-    /// The defaults if the file is absent, or with a log line if it is broken.
+    /// The defaults if the file is absent, or with a log line if it is broken; the default window, with a log line, in
+    /// place of a size of zero or less.
     static DeviceSettings Read(const Path& dataFolder);
 
     PLATFORM_RECORD(DeviceSettings,

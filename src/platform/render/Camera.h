@@ -50,7 +50,7 @@ public:
     AssetPtr<RenderTexture> Target;
     /// For a base camera that hides those drawn before it: the part of the screen, in viewports, through which they
     /// still show. They draw nothing around it, and nothing at all while it is empty.
-    Rect Opening{0, 0, 1, 1};
+    Rect Opening = kWholeScreen;
 
     /// The first enabled camera tagged "MainCamera".
     static Ref<Camera> Main() { return WithTag("MainCamera"); }

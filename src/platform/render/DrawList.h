@@ -83,7 +83,7 @@ public:
         Stencil Masking = Stencil::Ignore;
         int MaskDepth = 0;
         /// In the viewport, 0..1.
-        Rect Clip{0, 0, 1, 1};
+        Rect Clip = kWholeScreen;
 
         bool operator==(const State&) const = default;
     };

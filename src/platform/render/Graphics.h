@@ -14,8 +14,9 @@ class RenderTexture;
 struct FrameStats {
     int DrawCalls = 0;
     int Triangles = 0;
-    /// Giving the commands, and waiting for the picture to be finished.
+    /// Giving the commands, before waiting for the picture to be finished.
     double CpuMilliseconds = 0;
+    /// From the same start until the picture is finished.
     double GpuMilliseconds = 0;
 };
 

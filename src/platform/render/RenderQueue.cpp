@@ -13,7 +13,6 @@ namespace platform {
 namespace {
 
 constexpr float kScreenDepth = 10000;
-constexpr Rect kWhole{0, 0, 1, 1};
 /// This far beyond the end of the fog, everything has sunk out of sight.
 constexpr float kSunkDistance = 18;
 /// A mesh that gets out of the way starts to sink once its far side is this far behind "_PassedZ", and then drops
@@ -62,7 +61,7 @@ void RenderQueue::Begin(const Camera* camera, Rect opening, glm::ivec2 size) {
     // The same whole pixels as the scissor that limits drawing to the opening, from -1 to 1 across the target; without
     // the target's size nothing is left out.
     _openingPlanes.reset();
-    if (opening != kWhole && size.x > 0 && size.y > 0) {
+    if (opening != kWholeScreen && size.x > 0 && size.y > 0) {
         const Vec2 pixels(size);
         const auto [first, end] = TouchedPixels(opening, size);
         const Vec2 low = Vec2(first) / pixels * 2.0f - 1.0f;

@@ -62,7 +62,7 @@ public:
     /// Asks every drawable that the camera sees, and sorts what they give. Meshes that lie wholly outside `opening`,
     /// the part of a target of `size` pixels that may change, in its units, are left for `Hidden`; the pixels that the
     /// opening touches count as in it.
-    void Collect(const Camera* camera, Rect opening = {0, 0, 1, 1}, glm::ivec2 size = {});
+    void Collect(const Camera* camera, Rect opening = kWholeScreen, glm::ivec2 size = {});
     std::span<const Item> Opaque() const { return _opaque; }
     std::span<const Item> Sorted() const { return _sorted; }
     /// In sight but outside the opening: not drawn, though their pictures are wanted as if they were.

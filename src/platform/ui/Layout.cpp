@@ -14,19 +14,14 @@ std::vector<const LayoutController*>& Attached() {
     return attached;
 }
 
-/// Whether a walk down from `root`, into present children only, gets to `node`.
-bool Reaches(const Node& root, const Node& node) {
-    for (const Node* at = &node; at != &root; at = at->RawParent()) {
-        if (!at->RawParent() || !IsPresent(*at)) return false;
-    }
-    return true;
-}
-
-/// The child's index at each step of the way down from `root` to `node`, which lies below it.
-std::vector<size_t> PlaceBelow(const Node& root, const Node& node) {
+/// The child's index at each step of a walk down from `root`, into present children only, to `node`; none if the walk
+/// does not get there.
+std::optional<std::vector<size_t>> PlaceBelow(const Node& root, const Node& node) {
     std::vector<size_t> place;
     for (const Node* at = &node; at != &root; at = at->RawParent()) {
-        const auto children = at->RawParent()->RawChildren();
+        const Node* parent = at->RawParent();
+        if (!parent || !IsPresent(*at)) return std::nullopt;
+        const auto children = parent->RawChildren();
         place.push_back(std::ranges::find(children, at) - children.begin());
     }
     std::ranges::reverse(place);
@@ -56,7 +51,7 @@ void LayoutController::Rebuild(NodeRef root) {
     std::vector<std::pair<std::vector<size_t>, const Node*>> nodes;
     for (const LayoutController* controller : Attached()) {
         const Node& node = controller->GetNode();
-        if (Reaches(*root, node)) nodes.emplace_back(PlaceBelow(*root, node), &node);
+        if (auto place = PlaceBelow(*root, node)) nodes.emplace_back(std::move(*place), &node);
     }
     std::ranges::sort(nodes);
     const auto [end, last] = std::ranges::unique(nodes);

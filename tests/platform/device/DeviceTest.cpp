@@ -46,6 +46,18 @@ TEST(Device, SavedPreferencesOutlastARestartAndBrokenFilesGiveDefaults) {
     EXPECT_EQ(Preferences::GetString("unsaved"), "");
 }
 
+TEST(Device, AWindowSizeOfNothingGivesTheDefaultWindow) {
+    const TemporaryFolder data;
+    const std::pair<const char*, glm::ivec2> cases[] = {{R"({"WindowWidth": 0})", {1280, 720}},
+                                                        {R"({"WindowWidth": 800, "WindowHeight": -1})", {1280, 720}},
+                                                        {R"({"WindowWidth": 800, "WindowHeight": 600})", {800, 600}}};
+    for (const auto& [text, size] : cases) {
+        Files::Write(data / "platform.json", text);
+        const DeviceSettings settings = DeviceSettings::Read(data.Location);
+        EXPECT_EQ(glm::ivec2(settings.WindowWidth, settings.WindowHeight), size) << text;
+    }
+}
+
 TEST(Device, TheAnalyticsLogKeepsItsNewestLinesWhole) {
     Runtime runtime;
     for (int64_t i = 0; i < 100; ++i) AnalyticsLog::Record("Event", {{"text", std::string(10000, 'x')}, {"number", i}});

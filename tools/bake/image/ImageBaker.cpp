@@ -44,7 +44,7 @@ Json& AddImage(const std::string& kind, const Source& source, Pixels image, Outp
 /// there, all 0..1 of the sprite with y upwards. Empty where that would spare little of the rectangle. The shared
 /// edges of neighbouring columns take the larger span of the two, so that no column cuts what the next one shows
 /// and the strip has no seams.
-std::vector<float> OutlineOf(Pixels& image) {
+std::vector<float> OutlineOf(const Pixels& image) {
     const glm::ivec2 size = image.Size();
     const int columns = std::clamp(size.x / kColumnWidth, 1, kMostColumns);
     std::vector<glm::ivec2> spans;  // rows from the bottom, the first shown and the one after the last
@@ -62,15 +62,18 @@ std::vector<float> OutlineOf(Pixels& image) {
         spans.push_back(span.y > span.x ? glm::clamp(span + glm::ivec2(-kFilterReach, kFilterReach), 0, size.y) : span);
     }
     std::vector<float> outline;
-    float area = 0;
+    // Twice the rows that the strip covers, summed over its columns: each is a trapezoid between two edges.
+    int64_t doubledRows = 0;
+    int lastHeight = 0;
     for (int edge = 0; edge <= columns; ++edge) {
         const glm::ivec2 left = spans[std::max(edge - 1, 0)], right = spans[std::min(edge, columns - 1)];
         glm::ivec2 span(std::min(left.x, right.x), std::max(left.y, right.y));
         if (span.x > span.y) span = glm::ivec2(0);
         outline.insert(outline.end(), {float(edge) / columns, float(span.x) / size.y, float(span.y) / size.y});
-        const size_t last = outline.size() - 1;
-        if (edge > 0) area += (outline[last] - outline[last - 1] + outline[last - 3] - outline[last - 4]) / 2 / columns;
+        if (edge > 0) doubledRows += lastHeight + span.y - span.x;
+        lastHeight = span.y - span.x;
     }
+    const float area = static_cast<float>(doubledRows) / (2.0f * columns * size.y);
     return area <= 1 - kLeastSaving ? outline : std::vector<float>{};
 }
 

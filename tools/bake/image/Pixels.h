@@ -20,6 +20,7 @@ public:
 
     glm::ivec2 Size() const { return _size; }
     Pixel& At(int x, int y) { return _pixels[static_cast<size_t>(y) * _size.x + x]; }
+    const Pixel& At(int x, int y) const { return _pixels[static_cast<size_t>(y) * _size.x + x]; }
     /// Beyond the edge, the nearest pixel.
     Pixel Clamped(int x, int y) const;
 

@@ -10,8 +10,6 @@
 namespace platform {
 namespace {
 
-constexpr Rect kWhole{0, 0, 1, 1};
-
 /// The sun stands above the viewer's left shoulder, whichever way the camera is turned.
 const Vec3 kToSun = glm::normalize(Vec3(-0.42f, 0.74f, -0.52f));
 
@@ -40,7 +38,7 @@ void Painter::Clear(Color color) {
 
 void Painter::Paint(const Camera* camera, glm::ivec2 size, bool background) {
     _size = size;
-    Scissor(kWhole);
+    Scissor(kWholeScreen);
     _perspective = camera && !camera->Orthographic;
     _queue.Collect(camera, Opening, size);
     ReadWorld(camera);
@@ -155,7 +153,7 @@ void Painter::Cover(const Material& material) {
 
 void Painter::Cover(Texture& picture, glm::ivec2 size) {
     _size = size;
-    Scissor(kWhole);
+    Scissor(kWholeScreen);
     PaintCover(&picture, Vec4(1));
     glDisable(GL_SCISSOR_TEST);
 }
@@ -178,7 +176,7 @@ void Painter::PaintScreenTriangle() {
 }
 
 void Painter::Scissor(Rect part) const {
-    if (part == kWhole && Opening == kWhole) return glDisable(GL_SCISSOR_TEST);
+    if (part == kWholeScreen && Opening == kWholeScreen) return glDisable(GL_SCISSOR_TEST);
     // The opening keeps every pixel that it touches.
     const Vec2 size(_size);
     const auto [first, end] = TouchedPixels(Opening, _size);

@@ -12,7 +12,7 @@ class Painter {
 public:
     FrameStats Stats;
     /// The part of the target, in its units, that drawing may change; the rest stays as it was.
-    Rect Opening{0, 0, 1, 1};
+    Rect Opening = kWholeScreen;
 
     Painter();
 

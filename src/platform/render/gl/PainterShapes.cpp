@@ -88,7 +88,7 @@ void Painter::FlushBatch() {
                    reinterpret_cast<const void*>(batch.FirstIndex * sizeof(uint32_t)));
     Count(batch.IndexCount / 3);
     glDisable(GL_STENCIL_TEST);
-    Scissor({0, 0, 1, 1});
+    Scissor(kWholeScreen);
 }
 
 }  // namespace platform
