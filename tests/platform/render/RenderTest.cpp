@@ -17,6 +17,7 @@
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/VideoPlayer.h"
+#include "platform/render/gl/Shaders.h"
 #include "support/TemporaryFolder.h"
 
 namespace platform {
@@ -538,6 +539,38 @@ TEST(Sprite, ItsShapeIsWhereItsPictureIsNotClear) {
 
     const AssetPtr<Sprite> clear = Sprite::Of(MakeAsset<Texture>(Bitmap(16, 16)));
     EXPECT_TRUE(clear->ShapeRect().Empty());
+}
+
+// Under the share of the picture that the sky leaves to the fog, no ray rises to the sky's gradient, which starts 0.12
+// below level; and that share reaches nearly as high as it may.
+TEST(Sky, TheFogAloneLiesUnderTheShareLeftToIt) {
+    constexpr float kFoot = -0.12f, kStep = 1.0f / 256;
+    const auto height = [](const glm::mat3& screenToRay, float x, float y) {
+        return glm::normalize(screenToRay * Vec3(x, y, 1)).y;
+    };
+    struct Case {
+        float pitch, roll;
+        bool fog;
+    };
+    // Looking level, down, down and leaning, up, and upside down.
+    for (const auto& [pitch, roll, fog] :
+         {Case{0, 0, true}, Case{25, 0, true}, Case{25, 12, true}, Case{-40, 0, false}, Case{0, 180, false}}) {
+        SCOPED_TRACE(testing::Message() << "pitch " << pitch << ", roll " << roll);
+        const Quat turn =
+            glm::angleAxis(glm::radians(pitch), Vec3(1, 0, 0)) * glm::angleAxis(glm::radians(roll), kForward);
+        const glm::mat3 screenToRay = glm::mat3_cast(turn) * glm::mat3(Vec3(0.9f, 0, 0), Vec3(0, 0.5f, 0), kForward);
+        const float share = FogShareUnderSky(screenToRay);
+        EXPECT_EQ(share > 0, fog);
+
+        float lowestSky = 1;
+        for (float y = 1; y >= -1; y -= kStep) {
+            for (float x = -1; x <= 1; x += kStep) {
+                if (height(screenToRay, x, y) > kFoot) lowestSky = y;
+            }
+        }
+        EXPECT_LE(share, (lowestSky + 1) / 2);
+        EXPECT_GT(share, (lowestSky + 1) / 2 - 0.03f);
+    }
 }
 
 TEST(Camera, ScreenAndWorldPointsAgree) {

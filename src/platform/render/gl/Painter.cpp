@@ -44,6 +44,8 @@ void Painter::Paint(const Camera* camera, glm::ivec2 size, bool background) {
     ReadWorld(camera);
     const bool sky = background && camera->Background == CameraBackground::Sky;
     if (background && camera->Background == CameraBackground::Solid) Clear(camera->BackgroundColor);
+    // Where the sky would show nothing but the fog, clearing to the fog costs less than drawing the sky.
+    if (sky) Clear(_fogColor.WithAlpha(1));
 
     // Flat shapes on their own need no depth, which spares a software renderer a pass over every pixel.
     const bool hasMeshes = !_queue.Opaque().empty() ||
@@ -136,12 +138,16 @@ void Painter::PaintSky(const Camera& camera) {
     const ShaderValues& globals = ShaderValues::Global();
     const Vec2 half = camera.Orthographic ? Vec2(0.5f) : camera.HalfExtentsAt(1);
     Program& program = Use(ProgramKind::Sky, false);
-    program.Set("uScreenToRay", Compose(Vec3(0), camera.GetNode().Rotation(), Vec3(half, 1)));
+    const Mat4 screenToRay = Compose(Vec3(0), camera.GetNode().Rotation(), Vec3(half, 1));
+    program.Set("uScreenToRay", screenToRay);
     program.Set("uFog", _fogColor.ToVec4());
     program.Set("uLow", (globals.GetColor("_BottomColor") * _skyTint).ToVec4());
     program.Set("uHigh", (globals.GetColor("_TopColor") * _skyTint).ToVec4());
     glDisable(GL_BLEND);
+    const float fog = FogShareUnderSky(glm::mat3(screenToRay));
+    Scissor({0, fog, 1, 1 - fog});
     PaintScreenTriangle();
+    Scissor(kWholeScreen);
 }
 
 void Painter::Cover(const Material& material) {

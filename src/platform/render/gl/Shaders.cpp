@@ -9,6 +9,9 @@
 namespace platform {
 namespace {
 
+/// Below this height of a view ray the sky is the fog alone.
+constexpr float kSkyFoot = -0.12f;
+
 constexpr const char* kWorld = R"(
 uniform mat4 uViewProjection;
 uniform vec4 uEye;
@@ -175,7 +178,7 @@ out vec4 oColor;
 void main() {
     float height = vRay.y * inversesqrt(dot(vRay, vRay));
     vec4 sky = mix(uLow, uHigh, clamp(height * 3.0 - 0.05, 0.0, 1.0));
-    oColor = vec4(mix(uFog, sky, smoothstep(-0.12, 0.06, height)).rgb, 1.0);
+    oColor = vec4(mix(uFog, sky, smoothstep(SKY_FOOT, 0.06, height)).rgb, 1.0);
 }
 )";
 
@@ -191,8 +194,8 @@ void main() { oColor = texture(uTexture, vUv) * uTint; }
 ShaderSource Assemble(const char* vertex, const char* fragment, const char* variant = "BASIC") {
     const std::string head = fmt::format(
         "#version 300 es\nprecision highp float;\n#define {}\n#define MIP_BIAS -0.45\n#define BEND_START {:f}\n"
-        "#define BEND_REACH {:f}\n#define SINK_SHARE {:f}\n#define SINK_RATE {:f}\n",
-        variant, RoadBend::kStart, RoadBend::kReach, RoadBend::kSinkShare, RoadBend::kSinkRate);
+        "#define BEND_REACH {:f}\n#define SINK_SHARE {:f}\n#define SINK_RATE {:f}\n#define SKY_FOOT {:f}\n",
+        variant, RoadBend::kStart, RoadBend::kReach, RoadBend::kSinkShare, RoadBend::kSinkRate, kSkyFoot);
     return {head + kWorld + vertex, head + fragment};
 }
 
@@ -210,6 +213,23 @@ ShaderSource SourceOf(ProgramKind kind) {
         case ProgramKind::Sky: return Assemble(kScreenVertex, kSkyFragment);
         default: return Assemble(kScreenVertex, kCoverFragment);
     }
+}
+
+float FogShareUnderSky(const glm::mat3& screenToRay) {
+    // Rows are looked at from the bottom up, each at points across it, with room to spare for what lies between.
+    constexpr int kRows = 128, kPoints = 16;
+    constexpr float kSpare = 0.01f;
+    const auto rises = [&](float y) {
+        for (int point = 0; point <= kPoints; ++point) {
+            const Vec3 ray = screenToRay * Vec3(-1 + 2.0f * point / kPoints, y, 1);
+            if (ray.y * glm::inversesqrt(glm::dot(ray, ray)) > kSkyFoot - kSpare) return true;
+        }
+        return false;
+    };
+    int row = 0;
+    while (row <= kRows && !rises(-1 + 2.0f * row / kRows)) ++row;
+    // The last row found clear may lie just under the first that is not: one row lower is kept to be sure.
+    return std::max(row - 1, 0) / static_cast<float>(kRows);
 }
 
 }  // namespace platform

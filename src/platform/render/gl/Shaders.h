@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/core/Math.h"
+
 namespace platform {
 
 /// The text of one program. All its colours come out multiplied by their alpha.
@@ -25,5 +27,10 @@ enum class ProgramKind {
 };
 
 ShaderSource SourceOf(ProgramKind kind);
+
+/// The share of the picture, from its bottom, through which the sky shows only the fog: no ray there, from the eye
+/// through a point of the screen (x and y from -1 to 1, z 1) turned by `screenToRay`, rises to the sky's gradient. It
+/// errs low, and is 0 where every row may show more.
+float FogShareUnderSky(const glm::mat3& screenToRay);
 
 }  // namespace platform
