@@ -31,6 +31,10 @@ public:
     /// The part of `LocalRect` that holds all of its picture that is not wholly clear, with the pixels that filtering
     /// blends into that; all of it while its sheet is on its way. The first call reads the sheet's file.
     Rect ShapeRect() const;
+    /// Whether its picture is wholly opaque all over `local`, a rectangle in the units of `LocalRect`, and in the
+    /// pixels that filtering blends into it; false while its sheet is on its way. The first call reads the sheet's
+    /// file.
+    bool OpaqueOver(Rect local) const;
 
     /// Starts reading its sheet, as `Texture::ReadAhead` does, for a sprite that is soon shown. False while the sheet
     /// is on its way, when there is nothing yet to read.
@@ -44,10 +48,18 @@ public:
     }
 
 private:
-    Rect FindShape(const Bitmap& sheet) const;
+    /// What a sheet's pixels show of the sprite: its `ShapeRect`, and over the sheet's pixels around its rectangle,
+    /// rows from the top, the number of those that are not wholly opaque above and left of each.
+    struct Shape {
+        Rect Box;
+        glm::ivec2 From{0}, To{0};
+        std::vector<uint32_t> SeeThroughBefore;
+    };
+    const Shape& ReadShape(Texture& sheet) const;
+    Shape FindShape(const Bitmap& sheet) const;
 
     std::shared_ptr<const AssetPtr<Texture>> _sheet;
-    mutable std::optional<Rect> _shape;
+    mutable std::optional<Shape> _shape;
 
     PLATFORM_ASSET(Sprite, Asset, ())
 };

@@ -540,6 +540,31 @@ TEST(Sprite, ItsShapeIsWhereItsPictureIsNotClear) {
     EXPECT_TRUE(clear->ShapeRect().Empty());
 }
 
+// A sprite is opaque over a rectangle when all that a smooth draw of it reads there is wholly opaque.
+TEST(Sprite, ItIsOpaqueOnlyWhereAllThatFilteringReadsIsOpaque) {
+    Bitmap sheet(16, 16);
+    for (int y = 4; y < 12; ++y) {
+        for (int x = 4; x < 12; ++x) sheet.Row(y)[4 * x + 3] = 255;
+    }
+    sheet.Row(5)[4 * 10 + 3] = 254;
+    const AssetPtr<Sprite> sprite = Sprite::Of(MakeAsset<Texture>(sheet));
+    sprite->PixelsPerUnit = 16;
+    // In the sprite's units, a pixel is 1/16 and the opaque square runs from -0.25 to 0.25.
+    const struct {
+        Rect Local;
+        bool Opaque;
+    } cases[] = {
+        {Rect::FromCorners({-0.15f, -0.15f}, {0.05f, 0.05f}), true},
+        {Rect::FromCorners({-0.15f, -0.15f}, {0.15f, 0.15f}), false},  // reads the one pixel that shows through
+        {Rect::FromCorners({-0.3f, -0.1f}, {0.0f, 0.1f}), false},      // reaches the clear border
+        {Rect::FromCorners({-0.24f, -0.1f}, {0.0f, 0.1f}), false},     // filtering reads the clear border
+        {Rect::FromCorners({-0.1f, -0.1f}, {0.6f, 0.1f}), false},      // beyond the sprite
+    };
+    for (const auto& [local, opaque] : cases)
+        EXPECT_EQ(sprite->OpaqueOver(local), opaque) << local.x << ", " << local.y;
+    EXPECT_FALSE(Sprite::Of(MakeAsset<Texture>(Bitmap(16, 16)))->OpaqueOver(Rect::FromCorners({0, 0}, {0.1f, 0.1f})));
+}
+
 TEST(Camera, ScreenAndWorldPointsAgree) {
     Runtime runtime;
     const Ref<Camera> camera = Node::Create("Camera")->Add<Camera>();
