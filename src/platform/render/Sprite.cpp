@@ -52,15 +52,17 @@ Rect Sprite::LocalRect() const {
 
 Rect Sprite::ShapeRect() const {
     Texture* const sheet = GetTexture();
-    return sheet ? ReadShape(*sheet).Box : LocalRect();
+    const Shape* const shape = sheet ? ReadShape(*sheet) : nullptr;
+    return shape ? shape->Box : LocalRect();
 }
 
 bool Sprite::OpaqueOver(Rect local) const {
     Texture* const sheet = GetTexture();
     const Rect own = LocalRect();
     if (!sheet || local.Overlap(own) != local) return false;
-    const Shape& shape = ReadShape(*sheet);
-    if (shape.SeeThroughBefore.empty()) return false;
+    const Shape* const found = ReadShape(*sheet);
+    if (!found || found->SeeThroughBefore.empty()) return false;
+    const Shape& shape = *found;
     // In the sheet's pixels, rows from the top: the pixels that a smooth draw of the rectangle reads.
     const Vec2 size = sheet->Size();
     const auto pixel = [&](Vec2 point) {
@@ -79,9 +81,12 @@ bool Sprite::OpaqueOver(Rect local) const {
     return before(to) + before(from) == before({from.x, to.y}) + before({to.x, from.y});
 }
 
-const Sprite::Shape& Sprite::ReadShape(Texture& sheet) const {
-    if (!_shape) _shape = FindShape(sheet.ReadPixels());
-    return *_shape;
+const Sprite::Shape* Sprite::ReadShape(Texture& sheet) const {
+    if (_shape) return &*_shape;
+    if (!_sheetPixels.valid()) _sheetPixels = sheet.ReadPixelsSoon();
+    if (_sheetPixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+    _shape = FindShape(_sheetPixels.get());
+    return &*_shape;
 }
 
 Sprite::Shape Sprite::FindShape(const Bitmap& sheet) const {

@@ -97,6 +97,13 @@ std::vector<Bitmap> ReadLevels(const Path& file, int lastLevel) {
     return WithSmallerLevels(ForDevice(std::move(*pixels)), lastLevel);
 }
 
+/// A picture's file as it stands, top row first; empty, with a line in the log, if it is corrupt.
+Bitmap ReadFile(const Path& file) {
+    if (std::optional<Bitmap> pixels = Bitmap::Decode(Files::Read(file).value_or(""))) return std::move(*pixels);
+    Log::Error("The picture {} is corrupt", file.string());
+    return {};
+}
+
 AnyAssetPtr LoadTexture(const CatalogueEntry& entry) {
     const AssetPtr<Texture> texture = Texture::FromFile(entry.FullPath());
     if (texture) texture->Repeats = entry.Data->value("wrap", "") == "repeat";
@@ -209,10 +216,21 @@ void Texture::UploadOneReadAhead() {
 }
 
 Bitmap Texture::ReadPixels() {
-    if (_file.empty()) return _pixels;
-    if (std::optional<Bitmap> pixels = Bitmap::Decode(Files::Read(_file).value_or(""))) return std::move(*pixels);
-    Log::Error("The picture {} is corrupt", _file.string());
-    return {};
+    return _file.empty() ? _pixels : ReadFile(_file);
+}
+
+std::future<Bitmap> Texture::ReadPixelsSoon() {
+    std::promise<Bitmap> pixels;
+    std::future<Bitmap> soon = pixels.get_future();
+    if (_file.empty()) {
+        pixels.set_value(ReadPixels());
+    } else {
+        // Detached, so that a picture let go while it is read waits for nothing.
+        std::thread([file = _file, pixels = std::move(pixels)]() mutable {
+            pixels.set_value(ReadFile(file));
+        }).detach();
+    }
+    return soon;
 }
 
 void Texture::SetPixels(Bitmap pixels) {

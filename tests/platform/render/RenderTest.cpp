@@ -538,6 +538,17 @@ TEST(Sprite, ItsShapeIsWhereItsPictureIsNotClear) {
 
     const AssetPtr<Sprite> clear = Sprite::Of(MakeAsset<Texture>(Bitmap(16, 16)));
     EXPECT_TRUE(clear->ShapeRect().Empty());
+
+    // A sheet from a file is read on a thread of its own; until it is in, the shape is all of the sprite.
+    TemporaryFolder folder;
+    ASSERT_TRUE(Files::Write(folder / "sheet.png", sheet.EncodePng()));
+    const AssetPtr<Sprite> read = Sprite::Of(Texture::FromFile(folder / "sheet.png"));
+    read->PixelsPerUnit = 16;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (read->ShapeRect() == read->LocalRect() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(read->ShapeRect(), sprite->ShapeRect());
 }
 
 // A sprite is opaque over a rectangle when all that a smooth draw of it reads there is wholly opaque.
