@@ -569,11 +569,13 @@ TEST(Sprite, ItIsOpaqueOnlyWhereAllThatFilteringReadsIsOpaque) {
         {Rect::FromCorners({-0.15f, -0.15f}, {0.15f, 0.15f}), false},  // reads the one pixel that shows through
         {Rect::FromCorners({-0.3f, -0.1f}, {0.0f, 0.1f}), false},      // reaches the clear border
         {Rect::FromCorners({-0.24f, -0.1f}, {0.0f, 0.1f}), false},     // filtering reads the clear border
+        {Rect::FromCorners({0.0f, -0.24f}, {0.24f, 0.0f}), false},     // and so on the far sides
         {Rect::FromCorners({-0.1f, -0.1f}, {0.6f, 0.1f}), false},      // beyond the sprite
     };
     for (const auto& [local, opaque] : cases)
         EXPECT_EQ(sprite->OpaqueOver(local), opaque) << local.x << ", " << local.y;
     EXPECT_FALSE(Sprite::Of(MakeAsset<Texture>(Bitmap(16, 16)))->OpaqueOver(Rect::FromCorners({0, 0}, {0.1f, 0.1f})));
+
 }
 
 TEST(Camera, ScreenAndWorldPointsAgree) {
