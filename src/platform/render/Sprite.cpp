@@ -64,7 +64,7 @@ bool Sprite::OpaqueOver(Rect local) const {
     if (!found || found->SeeThroughBefore.empty()) return false;
     const Shape& shape = *found;
     // In the sheet's pixels, rows from the top: the pixels that a smooth draw of the rectangle reads.
-    const Vec2 size = sheet->Size();
+    const Vec2 size = shape.SheetSize;
     const auto pixel = [&](Vec2 point) {
         const Vec2 uv = Uv.Min() + (point - own.Min()) / own.Size() * Uv.Size();
         return Vec2(uv.x, 1 - uv.y) * size;
@@ -97,6 +97,7 @@ Sprite::Shape Sprite::FindShape(const Bitmap& sheet) const {
     const glm::ivec2 from = glm::max(glm::ivec2(glm::floor(Vec2(Uv.x, 1 - Uv.Max().y) * size)) - kBlendedPixels, 0);
     const glm::ivec2 to = glm::min(glm::ivec2(glm::ceil(Vec2(Uv.Max().x, 1 - Uv.y) * size)) + kBlendedPixels,
                                    glm::ivec2(sheet.Width, sheet.Height));
+    shape.SheetSize = size;
     shape.From = from;
     shape.To = to;
     const int stride = to.x - from.x + 1;

@@ -50,9 +50,11 @@ public:
 
 private:
     /// What a sheet's pixels show of the sprite: its `ShapeRect`, and over the sheet's pixels around its rectangle,
-    /// rows from the top, the number of those that are not wholly opaque above and left of each.
+    /// rows from the top, the number of those that are not wholly opaque above and left of each. `SheetSize` is that of
+    /// the pixels read, which a sheet replaced since by one of another size no longer has.
     struct Shape {
         Rect Box;
+        Vec2 SheetSize{0};
         glm::ivec2 From{0}, To{0};
         std::vector<uint32_t> SeeThroughBefore;
     };

@@ -576,6 +576,14 @@ TEST(Sprite, ItIsOpaqueOnlyWhereAllThatFilteringReadsIsOpaque) {
         EXPECT_EQ(sprite->OpaqueOver(local), opaque) << local.x << ", " << local.y;
     EXPECT_FALSE(Sprite::Of(MakeAsset<Texture>(Bitmap(16, 16)))->OpaqueOver(Rect::FromCorners({0, 0}, {0.1f, 0.1f})));
 
+    // A sheet replaced by a larger one, as by a finer variant of its atlas, is still answered for from the pixels read.
+    const auto replaced = std::make_shared<AssetPtr<Texture>>(MakeAsset<Texture>(sheet));
+    const AssetPtr<Sprite> variant = MakeAsset<Sprite>(replaced);
+    variant->Size = {16, 16};
+    variant->PixelsPerUnit = 16;
+    ASSERT_TRUE(variant->OpaqueOver(cases[0].Local));
+    *replaced = MakeAsset<Texture>(Bitmap(32, 32));
+    EXPECT_TRUE(variant->OpaqueOver(cases[0].Local));
 }
 
 TEST(Camera, ScreenAndWorldPointsAgree) {
