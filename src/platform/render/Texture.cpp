@@ -104,6 +104,16 @@ Bitmap ReadFile(const Path& file) {
     return {};
 }
 
+/// What `read` gives, worked out on a thread of its own. Detached, so that a picture let go while it is read waits for
+/// nothing.
+template <class Read>
+std::future<std::invoke_result_t<Read>> ReadOnItsOwnThread(Read read) {
+    std::packaged_task<std::invoke_result_t<Read>()> task(std::move(read));
+    std::future<std::invoke_result_t<Read>> result = task.get_future();
+    std::thread(std::move(task)).detach();
+    return result;
+}
+
 AnyAssetPtr LoadTexture(const CatalogueEntry& entry) {
     const AssetPtr<Texture> texture = Texture::FromFile(entry.FullPath());
     if (texture) texture->Repeats = entry.Data->value("wrap", "") == "repeat";
@@ -189,15 +199,11 @@ void Texture::StartReading(bool inPerspective) {
     // perspective for the first time and so wants its smaller levels. Without a device nothing is drawn, and nothing
     // need be read.
     if (_file.empty() || !UploadsWhole() || _ahead.valid() || !GpuObject::DevicePresent()) return;
-    std::promise<std::vector<Bitmap>> levels;
-    _ahead = levels.get_future();
+    _ahead = ReadOnItsOwnThread(
+        [file = _file, lastLevel = _inPerspective ? LastLevel() : 0] { return ReadLevels(file, lastLevel); });
     if (std::vector<Texture*>& reading = Pictures().Reading; std::ranges::find(reading, this) == reading.end()) {
         reading.push_back(this);
     }
-    // Detached, so that a picture let go while it is read waits for nothing.
-    std::thread([file = _file, lastLevel = _inPerspective ? LastLevel() : 0, levels = std::move(levels)]() mutable {
-        levels.set_value(ReadLevels(file, lastLevel));
-    }).detach();
 }
 
 void Texture::UploadOneReadAhead() {
@@ -220,17 +226,10 @@ Bitmap Texture::ReadPixels() {
 }
 
 std::future<Bitmap> Texture::ReadPixelsSoon() {
+    if (!_file.empty()) return ReadOnItsOwnThread([file = _file] { return ReadFile(file); });
     std::promise<Bitmap> pixels;
-    std::future<Bitmap> soon = pixels.get_future();
-    if (_file.empty()) {
-        pixels.set_value(ReadPixels());
-    } else {
-        // Detached, so that a picture let go while it is read waits for nothing.
-        std::thread([file = _file, pixels = std::move(pixels)]() mutable {
-            pixels.set_value(ReadFile(file));
-        }).detach();
-    }
-    return soon;
+    pixels.set_value(ReadPixels());
+    return pixels.get_future();
 }
 
 void Texture::SetPixels(Bitmap pixels) {
