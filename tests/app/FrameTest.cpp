@@ -11,6 +11,7 @@
 #include "localisation/CMS.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Image.h"
 #include "playtest/Sight.h"
@@ -134,8 +135,9 @@ TEST(Splash, HandsOverToTheTitleWithoutAFlatFrameBetween) {
         1));
 }
 
-// While the hero's cover closes and opens, the screen below it is drawn only where it shows, and looks just as if it
-// were drawn whole, on a wide window, a squarer one and a longer one.
+// While the hero's cover closes and opens, the screen below it is drawn only where it shows, and its background not at
+// all while the hole takes in the whole screen, and it looks just as if both were drawn whole, on a wide window, a
+// squarer one and a longer one.
 class HeroCover : public testing::TestWithParam<glm::ivec2> {};
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, HeroCover,
@@ -150,24 +152,30 @@ TEST_P(HeroCover, DrawsTheScreenBelowOnlyThroughItsHoleAndLooksTheSame) {
     playtest::RunScript(game,
                         "until TitleView\nwait 3\ntap PlayButton\nuntil ProfileSelectView\ntap ProfileIcon5\n"
                         "until CharacterHubView\nwait 1\ntap StartRunButton");
-    int limited = 0, hidden = 0, differing = 0;
+    int limited = 0, hidden = 0, differing = 0, uncovered = 0;
     EXPECT_TRUE(game.WaitUntil(
         [&] {
             const Ref<SpriteMaskTransition> cover = Scenes::FindFirst<SpriteMaskTransition>();
             const Ref<Camera> camera = cover ? cover->Find<Camera>("Camera") : nullptr;
             if (!camera) return playtest::IsScreenShown("GameView");
+            const Ref<SpriteRenderer> background = cover->Find<SpriteRenderer>("BG");
+            const bool leftOut = !background->Enabled();
             const Rect opening = std::exchange(camera->Opening, kWholeScreen);
+            background->SetEnabled(true);
             const Bitmap whole = Graphics::CaptureScreen();
             camera->Opening = opening;
+            background->SetEnabled(!leftOut);
             differing += Graphics::CaptureScreen().Pixels != whole.Pixels;
             limited += opening != kWholeScreen;
             hidden += opening.Empty();
+            uncovered += leftOut;
             return false;
         },
         10));
     EXPECT_EQ(differing, 0);
     EXPECT_GT(limited, hidden);
     EXPECT_GT(hidden, 0);
+    EXPECT_GT(uncovered, 0);
 }
 
 TEST_F(Frame, ViewsChangeBehindTheWipeEvenWithTimeStoppedAndIgnoreRequestsMeanwhile) {

@@ -67,7 +67,26 @@ void SpriteMaskTransition::OnHideStart() {
 }
 
 void SpriteMaskTransition::LateUpdate() {
-    if (_camera) _camera->Opening = Opening(*_camera);
+    if (!_camera) return;
+    // While the hole takes in all of the screen, the background shows nowhere: neither it nor the mask that it would
+    // need is drawn.
+    if (_bg) _bg->SetEnabled(!HoleFillsScreen(*_camera));
+    _camera->Opening = Opening(*_camera);
+}
+
+bool SpriteMaskTransition::HoleFillsScreen(const Camera& camera) const {
+    const AssetPtr<Sprite>& hole = _sprite ? _sprite->Get<SpriteMask>()->Picture : nullptr;
+    const Mat4 placement = _sprite ? _sprite->WorldMatrix() : Mat4(0);
+    if (!hole || glm::determinant(placement) == 0) return false;
+    const Mat4 toHole = glm::inverse(placement);
+    const float distance = camera.WorldToViewportPoint(_sprite->Position()).z;
+    Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        const Vec2 point(toHole * Vec4(camera.ViewportToWorldPoint(Vec3(corner, distance)), 1));
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    return hole->OpaqueOver(Rect::FromCorners(min, max));
 }
 
 Rect SpriteMaskTransition::Opening(const Camera& camera) const {

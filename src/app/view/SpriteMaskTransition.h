@@ -20,6 +20,8 @@ private:
     /// Where the views below still show, in viewports: all of the screen until the background is opaque, then the box
     /// around the hole.
     Rect Opening(const platform::Camera& camera) const;
+    /// Whether the hole is open over all that the camera sees.
+    bool HoleFillsScreen(const platform::Camera& camera) const;
 
     Ref<Node> _sprite;
     Ref<SpriteMask> _mask;

@@ -29,8 +29,13 @@ public:
     /// Its rectangle in world units, around its pivot.
     Rect LocalRect() const;
     /// The part of `LocalRect` that holds all of its picture that is not wholly clear, with the pixels that filtering
-    /// blends into that; all of it while its sheet is on its way. The first call reads the sheet's file.
+    /// blends into that; all of it while its sheet is on its way or still being read. The first call starts reading
+    /// the sheet's file, on a thread of its own.
     Rect ShapeRect() const;
+    /// Whether its picture is wholly opaque all over `local`, a rectangle in the units of `LocalRect`, and in the
+    /// pixels that filtering blends into it; false while its sheet is on its way or still being read, as for
+    /// `ShapeRect`.
+    bool OpaqueOver(Rect local) const;
 
     /// Starts reading its sheet, as `Texture::ReadAhead` does, for a sprite that is soon shown. False while the sheet
     /// is on its way, when there is nothing yet to read.
@@ -44,10 +49,22 @@ public:
     }
 
 private:
-    Rect FindShape(const Bitmap& sheet) const;
+    /// What a sheet's pixels show of the sprite: its `ShapeRect`, and over the sheet's pixels around its rectangle,
+    /// rows from the top, the number of those that are not wholly opaque above and left of each. `SheetSize` is that of
+    /// the pixels read, which a sheet replaced since by one of another size no longer has.
+    struct Shape {
+        Rect Box;
+        Vec2 SheetSize{0};
+        glm::ivec2 From{0}, To{0};
+        std::vector<uint32_t> SeeThroughBefore;
+    };
+    /// Null while the sheet is being read.
+    const Shape* ReadShape(Texture& sheet) const;
+    Shape FindShape(const Bitmap& sheet) const;
 
     std::shared_ptr<const AssetPtr<Texture>> _sheet;
-    mutable std::optional<Rect> _shape;
+    mutable std::future<Bitmap> _sheetPixels;
+    mutable std::optional<Shape> _shape;
 
     PLATFORM_ASSET(Sprite, Asset, ())
 };

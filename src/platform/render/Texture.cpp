@@ -97,6 +97,23 @@ std::vector<Bitmap> ReadLevels(const Path& file, int lastLevel) {
     return WithSmallerLevels(ForDevice(std::move(*pixels)), lastLevel);
 }
 
+/// A picture's file as it stands, top row first; empty, with a line in the log, if it is corrupt.
+Bitmap ReadFile(const Path& file) {
+    if (std::optional<Bitmap> pixels = Bitmap::Decode(Files::Read(file).value_or(""))) return std::move(*pixels);
+    Log::Error("The picture {} is corrupt", file.string());
+    return {};
+}
+
+/// What `read` gives, worked out on a thread of its own. Detached, so that a picture let go while it is read waits for
+/// nothing.
+template <class Read>
+std::future<std::invoke_result_t<Read>> ReadOnItsOwnThread(Read read) {
+    std::packaged_task<std::invoke_result_t<Read>()> task(std::move(read));
+    std::future<std::invoke_result_t<Read>> result = task.get_future();
+    std::thread(std::move(task)).detach();
+    return result;
+}
+
 AnyAssetPtr LoadTexture(const CatalogueEntry& entry) {
     const AssetPtr<Texture> texture = Texture::FromFile(entry.FullPath());
     if (texture) texture->Repeats = entry.Data->value("wrap", "") == "repeat";
@@ -182,15 +199,11 @@ void Texture::StartReading(bool inPerspective) {
     // perspective for the first time and so wants its smaller levels. Without a device nothing is drawn, and nothing
     // need be read.
     if (_file.empty() || !UploadsWhole() || _ahead.valid() || !GpuObject::DevicePresent()) return;
-    std::promise<std::vector<Bitmap>> levels;
-    _ahead = levels.get_future();
+    _ahead = ReadOnItsOwnThread(
+        [file = _file, lastLevel = _inPerspective ? LastLevel() : 0] { return ReadLevels(file, lastLevel); });
     if (std::vector<Texture*>& reading = Pictures().Reading; std::ranges::find(reading, this) == reading.end()) {
         reading.push_back(this);
     }
-    // Detached, so that a picture let go while it is read waits for nothing.
-    std::thread([file = _file, lastLevel = _inPerspective ? LastLevel() : 0, levels = std::move(levels)]() mutable {
-        levels.set_value(ReadLevels(file, lastLevel));
-    }).detach();
 }
 
 void Texture::UploadOneReadAhead() {
@@ -209,10 +222,14 @@ void Texture::UploadOneReadAhead() {
 }
 
 Bitmap Texture::ReadPixels() {
-    if (_file.empty()) return _pixels;
-    if (std::optional<Bitmap> pixels = Bitmap::Decode(Files::Read(_file).value_or(""))) return std::move(*pixels);
-    Log::Error("The picture {} is corrupt", _file.string());
-    return {};
+    return _file.empty() ? _pixels : ReadFile(_file);
+}
+
+std::future<Bitmap> Texture::ReadPixelsSoon() {
+    if (!_file.empty()) return ReadOnItsOwnThread([file = _file] { return ReadFile(file); });
+    std::promise<Bitmap> pixels;
+    pixels.set_value(ReadPixels());
+    return pixels.get_future();
 }
 
 void Texture::SetPixels(Bitmap pixels) {

@@ -29,6 +29,8 @@ public:
     Vec2 Size() const { return _size; }
 
     virtual Bitmap ReadPixels();
+    /// As `ReadPixels`, but a picture that comes from a file is read on a thread of its own.
+    std::future<Bitmap> ReadPixelsSoon();
     /// Replaces the picture, and its size with it.
     void SetPixels(Bitmap pixels);
     /// Overwrites a part, counted from the top left, of a picture that was given as pixels.

@@ -539,6 +539,52 @@ TEST(Sprite, ItsShapeIsWhereItsPictureIsNotClear) {
 
     const AssetPtr<Sprite> clear = Sprite::Of(MakeAsset<Texture>(Bitmap(16, 16)));
     EXPECT_TRUE(clear->ShapeRect().Empty());
+
+    // A sheet from a file is read on a thread of its own; until it is in, the shape is all of the sprite.
+    TemporaryFolder folder;
+    ASSERT_TRUE(Files::Write(folder / "sheet.png", sheet.EncodePng()));
+    const AssetPtr<Sprite> read = Sprite::Of(Texture::FromFile(folder / "sheet.png"));
+    read->PixelsPerUnit = 16;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (read->ShapeRect() == read->LocalRect() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(read->ShapeRect(), sprite->ShapeRect());
+}
+
+// A sprite is opaque over a rectangle when all that a smooth draw of it reads there is wholly opaque.
+TEST(Sprite, ItIsOpaqueOnlyWhereAllThatFilteringReadsIsOpaque) {
+    Bitmap sheet(16, 16);
+    for (int y = 4; y < 12; ++y) {
+        for (int x = 4; x < 12; ++x) sheet.Row(y)[4 * x + 3] = 255;
+    }
+    sheet.Row(5)[4 * 10 + 3] = 254;
+    const AssetPtr<Sprite> sprite = Sprite::Of(MakeAsset<Texture>(sheet));
+    sprite->PixelsPerUnit = 16;
+    // In the sprite's units, a pixel is 1/16 and the opaque square runs from -0.25 to 0.25.
+    const struct {
+        Rect Local;
+        bool Opaque;
+    } cases[] = {
+        {Rect::FromCorners({-0.15f, -0.15f}, {0.05f, 0.05f}), true},
+        {Rect::FromCorners({-0.15f, -0.15f}, {0.15f, 0.15f}), false},  // reads the one pixel that shows through
+        {Rect::FromCorners({-0.3f, -0.1f}, {0.0f, 0.1f}), false},      // reaches the clear border
+        {Rect::FromCorners({-0.24f, -0.1f}, {0.0f, 0.1f}), false},     // filtering reads the clear border
+        {Rect::FromCorners({0.0f, -0.24f}, {0.24f, 0.0f}), false},     // and so on the far sides
+        {Rect::FromCorners({-0.1f, -0.1f}, {0.6f, 0.1f}), false},      // beyond the sprite
+    };
+    for (const auto& [local, opaque] : cases)
+        EXPECT_EQ(sprite->OpaqueOver(local), opaque) << local.x << ", " << local.y;
+    EXPECT_FALSE(Sprite::Of(MakeAsset<Texture>(Bitmap(16, 16)))->OpaqueOver(Rect::FromCorners({0, 0}, {0.1f, 0.1f})));
+
+    // A sheet replaced by a larger one, as by a finer variant of its atlas, is still answered for from the pixels read.
+    const auto replaced = std::make_shared<AssetPtr<Texture>>(MakeAsset<Texture>(sheet));
+    const AssetPtr<Sprite> variant = MakeAsset<Sprite>(replaced);
+    variant->Size = {16, 16};
+    variant->PixelsPerUnit = 16;
+    ASSERT_TRUE(variant->OpaqueOver(cases[0].Local));
+    *replaced = MakeAsset<Texture>(Bitmap(32, 32));
+    EXPECT_TRUE(variant->OpaqueOver(cases[0].Local));
 }
 
 // Under the share of the picture that the sky leaves to the fog, no ray rises to the sky's gradient, which starts 0.12
