@@ -35,7 +35,11 @@ Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices)
 }
 
 void Mesh::Bind() {
-    if (_array) return glBindVertexArray(_array.Name());
+    if (_array) {
+        // A draw of some of its parts may have bound other indices to it.
+        glBindVertexArray(_array.Name());
+        return glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.Name());
+    }
 
     _array = GpuObject(GpuObject::Kind::VertexArray);
     _vertexBuffer = GpuObject(GpuObject::Kind::Buffer);

@@ -35,10 +35,12 @@ public:
 
     const Bounds& LocalBounds() const { return _bounds; }
     int TriangleCount() const { return static_cast<int>(_indices.size() / 3); }
+    /// Three corners for each triangle.
+    std::span<const uint32_t> Indices() const { return _indices; }
     /// Its triangles in runs of a few dozen, so that the parts of a long tile that lie out of sight can be left out.
     std::span<const MeshPart> Parts() const { return _parts; }
 
-    /// For the renderer: makes it the current vertex array.
+    /// For the renderer: makes it the current vertex array, with its own indices.
     void Bind();
 
 private:

@@ -79,6 +79,7 @@ void RenderQueue::Begin(const Camera* camera, Rect opening, glm::ivec2 size) {
     _opaque.clear();
     _sorted.clear();
     _hidden.clear();
+    _runs.clear();
     _passes.clear();
 }
 
@@ -124,16 +125,19 @@ void RenderQueue::AddMesh(MeshDraw draw) {
     }
     const bool bent = _camera && _camera->Outdoors && !draw.Backdrop;
     if (bounds.Min == bounds.Max || draw.Tint.a <= 0 || !Sees(_planes, bounds, bent)) return;
-    auto [firstTriangle, triangleCount] = ShownTriangles(_planes, *draw.Shape, draw.Transform, bent);
-    if (triangleCount == 0) return;
+    const size_t firstRun = _runs.size();
+    size_t runCount = AddShownRuns(_planes, *draw.Shape, draw.Transform, bent);
+    if (runCount == 0) return;
     // What is in sight but wholly outside the opening stays in the order, to be left out after sorting.
     bool outsideOpening = false;
     if (_openingPlanes) {
-        const auto [first, count] = Sees(*_openingPlanes, bounds, bent)
-                                        ? ShownTriangles(*_openingPlanes, *draw.Shape, draw.Transform, bent)
-                                        : std::pair<uint32_t, uint32_t>(0, 0);
-        outsideOpening = count == 0;
-        if (!outsideOpening) std::tie(firstTriangle, triangleCount) = std::tie(first, count);
+        const size_t inOpening =
+            Sees(*_openingPlanes, bounds, bent) ? AddShownRuns(*_openingPlanes, *draw.Shape, draw.Transform, bent) : 0;
+        outsideOpening = inOpening == 0;
+        if (!outsideOpening) {
+            _runs.erase(_runs.begin() + firstRun, _runs.begin() + firstRun + runCount);
+            runCount = inOpening;
+        }
     }
 
     const bool opaque = draw.Tint.a >= 1 && (!draw.Look || draw.Look->EffectiveBlend() == BlendMode::Opaque);
@@ -145,8 +149,8 @@ void RenderQueue::AddMesh(MeshDraw draw) {
                                  : glm::dot(bounds.Center() - ViewPosition(), ViewForward());
     std::vector<Item>& items = solid ? _opaque : _sorted;
     Item& item = items.emplace_back(draw, distance, items.size());
-    item.FirstTriangle = firstTriangle;
-    item.TriangleCount = triangleCount;
+    item.FirstRun = firstRun;
+    item.RunCount = runCount;
     item.OutsideOpening = outsideOpening;
 }
 
@@ -164,17 +168,27 @@ bool RenderQueue::Sees(const Planes& planes, Bounds bounds, bool bent) const {
     });
 }
 
-std::pair<uint32_t, uint32_t> RenderQueue::ShownTriangles(const Planes& planes, const Mesh& mesh, const Mat4& transform,
-                                                          bool bent) const {
-    // A mesh of one part has just passed the same test. Leaving out only the parts before the first seen and after
-    // the last keeps every triangle drawn in its order, which decides between surfaces at the same depth, in one draw.
+size_t RenderQueue::AddShownRuns(const Planes& planes, const Mesh& mesh, const Mat4& transform, bool bent) {
+    // A mesh of one part has just passed the same test. Leaving out only the parts out of sight keeps every triangle
+    // drawn in its order, which decides between surfaces at the same depth, in one draw.
     const std::span<const MeshPart> parts = mesh.Parts();
-    if (parts.size() == 1) return {0, parts[0].TriangleCount};
-    const auto seen = [&](const MeshPart& part) { return Sees(planes, part.Box.Transformed(transform), bent); };
-    const auto first = std::ranges::find_if(parts, seen);
-    if (first == parts.end()) return {0, 0};
-    const MeshPart& last = *std::ranges::find_if(parts.rbegin(), parts.rend(), seen);
-    return {first->FirstTriangle, last.FirstTriangle + last.TriangleCount - first->FirstTriangle};
+    if (parts.size() == 1) {
+        _runs.emplace_back(0, parts[0].TriangleCount);
+        return 1;
+    }
+    size_t count = 0;
+    bool joins = false;
+    for (const MeshPart& part : parts) {
+        const bool seen = Sees(planes, part.Box.Transformed(transform), bent);
+        if (seen && joins) {
+            _runs.back().Count += part.TriangleCount;
+        } else if (seen) {
+            _runs.emplace_back(part.FirstTriangle, part.TriangleCount);
+            ++count;
+        }
+        joins = seen;
+    }
+    return count;
 }
 
 float RenderQueue::SinkOncePassed(const Bounds& bounds) const {

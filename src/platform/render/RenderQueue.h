@@ -14,6 +14,14 @@ class Camera;
 class Material;
 class Mesh;
 
+/// A stretch of a mesh's triangles, in their order.
+struct TriangleRun {
+    uint32_t First = 0;
+    uint32_t Count = 0;
+
+    bool operator==(const TriangleRun&) const = default;
+};
+
 /// One mesh in one place.
 struct MeshDraw {
     Mesh* Shape = nullptr;
@@ -53,9 +61,9 @@ public:
         /// Without a mesh: its batches in the draw list.
         size_t FirstBatch = 0;
         size_t EndBatch = 0;
-        /// With a mesh: its triangles from the first of its parts that may be seen to the last.
-        uint32_t FirstTriangle = 0;
-        uint32_t TriangleCount = 0;
+        /// With a mesh: the runs of its parts that may be seen, in `Runs`.
+        size_t FirstRun = 0;
+        size_t RunCount = 0;
         bool OutsideOpening = false;
     };
 
@@ -68,6 +76,11 @@ public:
     /// In sight but outside the opening: not drawn, though their pictures are wanted as if they were.
     std::span<const Item> Hidden() const { return _hidden; }
     std::span<const Material* const> Passes() const { return _passes; }
+    /// The triangles of a mesh's item: those of its parts that may be seen, in their order, each run of neighbours as
+    /// one.
+    std::span<const TriangleRun> Runs(const Item& item) const {
+        return std::span(_runs).subspan(item.FirstRun, item.RunCount);
+    }
     const DrawList& Shapes() const { return _shapes; }
     const Mat4& ViewProjection() const { return _viewProjection; }
 
@@ -78,10 +91,8 @@ private:
     void Sort();
     void CloseSection();
     bool Sees(const Planes& planes, Bounds bounds, bool bent) const;
-    /// The first triangle and the count of the run from the first part within the planes to the last; a count of 0 if
-    /// none is.
-    std::pair<uint32_t, uint32_t> ShownTriangles(const Planes& planes, const Mesh& mesh, const Mat4& transform,
-                                                 bool bent) const;
+    /// Adds the runs of the parts within the planes to `_runs`, and tells how many there are.
+    size_t AddShownRuns(const Planes& planes, const Mesh& mesh, const Mat4& transform, bool bent);
     /// How far a mesh that gets out of the way has sunk, by how far it lies behind "_PassedZ".
     float SinkOncePassed(const Bounds& bounds) const;
 
@@ -101,6 +112,7 @@ private:
     std::vector<Item> _opaque;
     std::vector<Item> _sorted;
     std::vector<Item> _hidden;
+    std::vector<TriangleRun> _runs;
     std::vector<const Material*> _passes;
 };
 

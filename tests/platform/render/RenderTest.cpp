@@ -455,6 +455,37 @@ TEST_F(Render, OnlyTheSeenStretchOfALongMeshIsDrawnForEachOfItsCopies) {
     EXPECT_LT(Graphics::LastFrame().Triangles, 1200);
 }
 
+TEST_F(Render, OnlyTheSeenPartsOfAMeshAreDrawnWhereverTheyLieInItsOrder) {
+    // Two rows of three hundred small squares a unit apart along x, one above the other: the view shows a few of each
+    // row, which lie far apart among the mesh's triangles.
+    std::vector<MeshVertex> corners;
+    std::vector<uint32_t> indices;
+    for (const float y : {0.5f, -0.5f}) {
+        for (int square = -150; square < 150; ++square) {
+            const auto first = static_cast<uint32_t>(corners.size());
+            for (const Vec2& corner : {Vec2(-0.2f, -0.4f), Vec2(-0.2f, 0.4f), Vec2(0.2f, 0.4f), Vec2(0.2f, -0.4f)}) {
+                corners.push_back({{square + corner.x, y + corner.y, 0}, -kForward, {}});
+            }
+            for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+        }
+    }
+    _square = MakeAsset<Mesh>(std::move(corners), std::move(indices));
+    AddSquare(kRed, {});
+    AddSquare(kGreen, {0.5f, 0, 0});
+
+    const Bitmap picture = Graphics::CaptureScreen();
+    EXPECT_EQ(At(picture, 0.5f, 0.75f), kRed);
+    EXPECT_EQ(At(picture, 0.5f, 0.25f), kRed);
+    EXPECT_EQ(At(picture, 0.75f, 0.75f), kGreen);
+    EXPECT_EQ(At(picture, 0.75f, 0.25f), kGreen);
+    EXPECT_EQ(At(picture, 0.625f, 0.25f), Color::Black());
+    // The same parts of both copies are in sight: a part of each row, and the one where the rows meet, whose box
+    // spans the view; not the stretch of the mesh from the one row to the other.
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::LastFrame().DrawCalls, 1);
+    EXPECT_LE(Graphics::LastFrame().Triangles, 2 * 3 * 64);
+}
+
 TEST_F(Render, TheGroundUnderTheCameraIsDrawnBeforeWhatStandsFurtherOn) {
     // Its middle lies beyond the square, its near end behind the camera.
     const AssetPtr<Mesh> ground = MakeAsset<Mesh>(std::vector<MeshVertex>{{{-1, -0.5f, -20}, kUp, {}},

@@ -5,6 +5,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/gl/Attribute.h"
 
 namespace platform {
@@ -17,10 +18,10 @@ bool IsMirrored(const Mat4& transform) {
     return glm::determinant(glm::mat3(transform)) < 0;
 }
 
-bool DrawTogether(const RenderQueue::Item& a, const RenderQueue::Item& b) {
+bool DrawTogether(const RenderQueue& queue, const RenderQueue::Item& a, const RenderQueue::Item& b) {
     return a.Solid.Shape == b.Solid.Shape && a.Solid.Look == b.Solid.Look && a.Solid.Backdrop == b.Solid.Backdrop &&
-           IsMirrored(a.Solid.Transform) == IsMirrored(b.Solid.Transform) && a.FirstTriangle == b.FirstTriangle &&
-           a.TriangleCount == b.TriangleCount;
+           IsMirrored(a.Solid.Transform) == IsMirrored(b.Solid.Transform) &&
+           std::ranges::equal(queue.Runs(a), queue.Runs(b));
 }
 
 }  // namespace
@@ -104,16 +105,36 @@ void Painter::StartReadingPictures() {
 
 void Painter::Upload() {
     _instances.clear();
+    _firstIndices.clear();
+    _gathered.clear();
     for (const auto items : {_queue.Opaque(), _queue.Sorted()}) {
-        for (const RenderQueue::Item& item : items) {
+        for (size_t i = 0; i < items.size(); ++i) {
+            const RenderQueue::Item& item = items[i];
             if (!item.Solid.Shape) continue;
             const Mat4& matrix = item.Solid.Transform;
             _instances.push_back(
                 {{glm::row(matrix, 0), glm::row(matrix, 1), glm::row(matrix, 2)}, item.Solid.Tint.ToVec4()});
+            // Copies drawn together share the first one's indices.
+            const std::span<const TriangleRun> runs = _queue.Runs(item);
+            if (runs.size() == 1) {
+                _firstIndices.push_back(runs[0].First * 3);
+            } else if (i > 0 && DrawTogether(_queue, items[i - 1], item)) {
+                _firstIndices.push_back(_firstIndices.back());
+            } else {
+                _firstIndices.push_back(_gathered.size());
+                const std::span<const uint32_t> indices = item.Solid.Shape->Indices();
+                for (const TriangleRun& run : runs) {
+                    _gathered.insert(_gathered.end(), indices.begin() + run.First * 3,
+                                     indices.begin() + (run.First + run.Count) * 3);
+                }
+            }
         }
     }
     if (!_instanceBuffer) _instanceBuffer = GpuObject(GpuObject::Kind::Buffer);
     FillBuffer<Instance>(GL_ARRAY_BUFFER, _instanceBuffer, _instances, GL_STREAM_DRAW);
+    // Not through the element target, which belongs to whichever vertex array is bound.
+    if (!_gatheredIndices) _gatheredIndices = GpuObject(GpuObject::Kind::Buffer);
+    FillBuffer<uint32_t>(GL_COPY_WRITE_BUFFER, _gatheredIndices, _gathered, GL_STREAM_DRAW);
     UploadShapes();
 }
 
@@ -122,7 +143,7 @@ void Painter::PaintItems(std::span<const RenderQueue::Item> items, size_t& insta
         const RenderQueue::Item& item = items[i];
         size_t count = 1;
         if (item.Solid.Shape) {
-            while (i + count < items.size() && DrawTogether(item, items[i + count])) ++count;
+            while (i + count < items.size() && DrawTogether(_queue, item, items[i + count])) ++count;
             FlushBatch();
             PaintMeshes(item, instance, count, blended);
             instance += count;

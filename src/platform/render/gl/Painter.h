@@ -70,6 +70,11 @@ private:
     Material _plainToon;
     std::vector<Instance> _instances;
     GpuObject _instanceBuffer;
+    /// For each mesh drawn, where its indices start: in its mesh's own for one run of parts, else in `_gathered`,
+    /// which holds those of its runs one after another.
+    std::vector<size_t> _firstIndices;
+    std::vector<uint32_t> _gathered;
+    GpuObject _gatheredIndices;
     GpuObject _shapeArray;
     GpuObject _shapeVertices;
     GpuObject _shapeIndices;

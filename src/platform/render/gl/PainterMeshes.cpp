@@ -26,16 +26,20 @@ void Painter::PaintMeshes(const RenderQueue::Item& item, size_t firstInstance, s
     glFrontFace(glm::determinant(glm::mat3(draw.Transform)) < 0 ? GL_CCW : GL_CW);
     glDepthMask(material.EffectiveBlend() == BlendMode::Opaque);
 
+    const std::span<const TriangleRun> runs = _queue.Runs(item);
+    uint32_t triangles = 0;
+    for (const TriangleRun& run : runs) triangles += run.Count;
     draw.Shape->Bind();
+    if (runs.size() > 1) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _gatheredIndices.Name());
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer.Name());
     for (GLuint vector = 0; vector < sizeof(Instance) / sizeof(Vec4); ++vector) {
         FloatAttribute<Instance>(kFirstInstanceVector + vector, 4,
                                  firstInstance * sizeof(Instance) + vector * sizeof(Vec4));
         glVertexAttribDivisor(kFirstInstanceVector + vector, 1);
     }
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(item.TriangleCount * 3), GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(item.FirstTriangle * 3 * sizeof(uint32_t)), count);
-    Count(static_cast<int>(item.TriangleCount * count));
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(triangles * 3), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(_firstIndices[firstInstance] * sizeof(uint32_t)), count);
+    Count(static_cast<int>(triangles * count));
 }
 
 void Painter::UseMaterial(const MeshDraw& draw, const Material& material) {
