@@ -470,7 +470,7 @@ TEST_F(Render, OnlyTheSeenPartsOfAMeshAreDrawnWhereverTheyLieInItsOrder) {
         }
     }
     _square = MakeAsset<Mesh>(std::move(corners), std::move(indices));
-    AddSquare(kRed, {});
+    const Ref<MeshRenderer> red = AddSquare(kRed, {});
     AddSquare(kGreen, {0.5f, 0, 0});
 
     const Bitmap picture = Graphics::CaptureScreen();
@@ -484,6 +484,13 @@ TEST_F(Render, OnlyTheSeenPartsOfAMeshAreDrawnWhereverTheyLieInItsOrder) {
     Graphics::DrawFrame();
     EXPECT_EQ(Graphics::LastFrame().DrawCalls, 1);
     EXPECT_LE(Graphics::LastFrame().Triangles, 2 * 3 * 64);
+
+    // Moved to where only the end of the upper row is in sight, the one copy is a single stretch of the mesh's own
+    // indices again, drawn beside the other's gathered ones.
+    red->GetNode().SetPosition({-143, -1, 0});
+    const Bitmap moved = Graphics::CaptureScreen();
+    EXPECT_EQ(At(moved, 0.5f, 0.25f), kRed);
+    EXPECT_EQ(At(moved, 0.75f, 0.75f), kGreen);
 }
 
 TEST_F(Render, TheGroundUnderTheCameraIsDrawnBeforeWhatStandsFurtherOn) {
@@ -616,6 +623,21 @@ TEST(Sprite, ItIsOpaqueOnlyWhereAllThatFilteringReadsIsOpaque) {
     ASSERT_TRUE(variant->OpaqueOver(cases[0].Local));
     *replaced = MakeAsset<Texture>(Bitmap(32, 32));
     EXPECT_TRUE(variant->OpaqueOver(cases[0].Local));
+}
+
+// Low rows are cleared to the fog and the sky drawn above them; what is drawn after the sky shows in both.
+TEST_F(Render, TheSkyLeavesTheLowRowsToTheFogAndWhatComesAfterIt) {
+    ShaderValues::Global().SetColor("_FogColor", kBlue);
+    ShaderValues::Global().SetColor("_BottomColor", kGreen);
+    ShaderValues::Global().SetColor("_TopColor", kGreen);
+    _camera->Background = CameraBackground::Sky;
+    AddSquare(kRed.WithAlpha(0.999f), {0, -0.5f, 0});
+
+    const Bitmap picture = Graphics::CaptureScreen();
+    EXPECT_EQ(At(picture, 0.1f, 0.1f), kBlue);
+    EXPECT_EQ(At(picture, 0.1f, 0.95f), kGreen);
+    EXPECT_EQ(At(picture, 0.5f, 0.15f), kRed);
+    EXPECT_EQ(At(picture, 0.5f, 0.4f), kRed);
 }
 
 // Under the share of the picture that the sky leaves to the fog, no ray rises to the sky's gradient, which starts 0.12
