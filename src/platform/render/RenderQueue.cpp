@@ -125,19 +125,17 @@ void RenderQueue::AddMesh(MeshDraw draw) {
     }
     const bool bent = _camera && _camera->Outdoors && !draw.Backdrop;
     if (bounds.Min == bounds.Max || draw.Tint.a <= 0 || !Sees(_planes, bounds, bent)) return;
+    // The opening lies within the picture, so what is in sight through it is in sight. What is in sight but wholly
+    // outside the opening stays in the order, to be left out after sorting.
     const size_t firstRun = _runs.size();
-    size_t runCount = AddShownRuns(_planes, *draw.Shape, draw.Transform, bent);
-    if (runCount == 0) return;
-    // What is in sight but wholly outside the opening stays in the order, to be left out after sorting.
+    size_t runCount = _openingPlanes && Sees(*_openingPlanes, bounds, bent)
+                          ? AddShownRuns(*_openingPlanes, *draw.Shape, draw.Transform, bent)
+                          : 0;
     bool outsideOpening = false;
-    if (_openingPlanes) {
-        const size_t inOpening =
-            Sees(*_openingPlanes, bounds, bent) ? AddShownRuns(*_openingPlanes, *draw.Shape, draw.Transform, bent) : 0;
-        outsideOpening = inOpening == 0;
-        if (!outsideOpening) {
-            _runs.erase(_runs.begin() + firstRun, _runs.begin() + firstRun + runCount);
-            runCount = inOpening;
-        }
+    if (runCount == 0) {
+        runCount = AddShownRuns(_planes, *draw.Shape, draw.Transform, bent);
+        if (runCount == 0) return;
+        outsideOpening = _openingPlanes.has_value();
     }
 
     const bool opaque = draw.Tint.a >= 1 && (!draw.Look || draw.Look->EffectiveBlend() == BlendMode::Opaque);
