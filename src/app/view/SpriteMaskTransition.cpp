@@ -75,8 +75,8 @@ void SpriteMaskTransition::LateUpdate() {
 }
 
 bool SpriteMaskTransition::HoleFillsScreen(const Camera& camera) const {
-    const AssetPtr<Sprite>& hole = _sprite ? _sprite->Get<SpriteMask>()->Picture : nullptr;
-    const Mat4 placement = _sprite ? _sprite->WorldMatrix() : Mat4(0);
+    const AssetPtr<Sprite>& hole = _mask ? _mask->Picture : nullptr;
+    const Mat4 placement = _mask ? _sprite->WorldMatrix() : Mat4(0);
     if (!hole || glm::determinant(placement) == 0) return false;
     const Mat4 toHole = glm::inverse(placement);
     const float distance = camera.WorldToViewportPoint(_sprite->Position()).z;
