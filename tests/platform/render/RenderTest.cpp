@@ -430,18 +430,26 @@ TEST_F(Render, EqualMeshesAreOneDrawAndUnseenOnesNone) {
     EXPECT_EQ(Graphics::LastFrame().Triangles, 6);
 }
 
-TEST_F(Render, OnlyTheSeenStretchOfALongMeshIsDrawnForEachOfItsCopies) {
-    // Six hundred small squares a unit apart along x, far more than the view's two units show.
+/// One mesh of rectangles facing the camera, a unit apart along x from `first` to before `end`, in a row at each of
+/// `rows` in y, one row after another in its order; `half` is half of each one's width and height.
+AssetPtr<Mesh> RowsOfSquares(std::initializer_list<float> rows, int first, int end, Vec2 half) {
     std::vector<MeshVertex> corners;
     std::vector<uint32_t> indices;
-    for (int square = 0; square < 600; ++square) {
-        const auto first = static_cast<uint32_t>(corners.size());
-        for (const Vec2& corner : {Vec2(-0.2f, -0.2f), Vec2(-0.2f, 0.2f), Vec2(0.2f, 0.2f), Vec2(0.2f, -0.2f)}) {
-            corners.push_back({{square + corner.x, corner.y, 0}, -kForward, {}});
+    for (const float y : rows) {
+        for (int square = first; square < end; ++square) {
+            const auto start = static_cast<uint32_t>(corners.size());
+            for (const Vec2& corner : {Vec2(-half.x, -half.y), Vec2(-half.x, half.y), half, Vec2(half.x, -half.y)}) {
+                corners.push_back({{square + corner.x, y + corner.y, 0}, -kForward, {}});
+            }
+            for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(start + corner);
         }
-        for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
     }
-    _square = MakeAsset<Mesh>(std::move(corners), std::move(indices));
+    return MakeAsset<Mesh>(std::move(corners), std::move(indices));
+}
+
+TEST_F(Render, OnlyTheSeenStretchOfALongMeshIsDrawnForEachOfItsCopies) {
+    // Six hundred small squares a unit apart along x, far more than the view's two units show.
+    _square = RowsOfSquares({0}, 0, 600, {0.2f, 0.2f});
     AddSquare(kRed, {0, 0.5f, 0});
     AddSquare(kGreen, {-300, -0.5f, 0});
 
@@ -458,18 +466,7 @@ TEST_F(Render, OnlyTheSeenStretchOfALongMeshIsDrawnForEachOfItsCopies) {
 TEST_F(Render, OnlyTheSeenPartsOfAMeshAreDrawnWhereverTheyLieInItsOrder) {
     // Two rows of three hundred small squares a unit apart along x, one above the other: the view shows a few of each
     // row, which lie far apart among the mesh's triangles.
-    std::vector<MeshVertex> corners;
-    std::vector<uint32_t> indices;
-    for (const float y : {0.5f, -0.5f}) {
-        for (int square = -150; square < 150; ++square) {
-            const auto first = static_cast<uint32_t>(corners.size());
-            for (const Vec2& corner : {Vec2(-0.2f, -0.4f), Vec2(-0.2f, 0.4f), Vec2(0.2f, 0.4f), Vec2(0.2f, -0.4f)}) {
-                corners.push_back({{square + corner.x, y + corner.y, 0}, -kForward, {}});
-            }
-            for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
-        }
-    }
-    _square = MakeAsset<Mesh>(std::move(corners), std::move(indices));
+    _square = RowsOfSquares({0.5f, -0.5f}, -150, 150, {0.2f, 0.4f});
     const Ref<MeshRenderer> red = AddSquare(kRed, {});
     AddSquare(kGreen, {0.5f, 0, 0});
 
