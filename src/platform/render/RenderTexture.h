@@ -27,7 +27,9 @@ private:
     GpuObject _framebuffer;
     GpuObject _depth;
     GpuObject _sampledFramebuffer;
+    /// One of the two holds the samples: a texture where the device can read them in a program, else a buffer.
     GpuObject _sampledColor;
+    GpuObject _sampledTexture;
 
     PLATFORM_ASSET(RenderTexture, Texture, ())
 };
