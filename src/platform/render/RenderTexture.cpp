@@ -65,7 +65,7 @@ RenderTexture::RenderTexture(int width, int height, bool smoothEdges) : _smoothE
     _size = {std::max(width, 1), std::max(height, 1)};
 }
 
-void RenderTexture::Allocate() {
+void RenderTexture::Allocate(bool blank) {
     if (_gpu) return;
     _gpu = GpuObject(GpuObject::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, _gpu.Name());
@@ -73,8 +73,9 @@ void RenderTexture::Allocate() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    const Bitmap blank(_size.x, _size.y);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, blank.Pixels.data());
+    if (!blank) return;
+    const Bitmap pixels(_size.x, _size.y);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels.data());
 }
 
 unsigned RenderTexture::Upload(bool /*inPerspective*/) {
@@ -108,6 +109,8 @@ Bitmap RenderTexture::ReadPixels() {
 }
 
 void RenderTexture::BeginDrawing() {
+    // The samples are resolved over every pixel before anything can read the picture, which so needs no blank first.
+    if (_smoothEdges) Allocate(false);
     BindPicture();
     if (_smoothEdges) {
         if (!_sampledFramebuffer) _sampledFramebuffer = GpuObject(GpuObject::Kind::Framebuffer);

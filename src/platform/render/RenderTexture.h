@@ -20,7 +20,8 @@ public:
     void EndDrawing();
 
 private:
-    void Allocate();
+    /// `blank` clears it, for a picture that may be read before it is drawn.
+    void Allocate(bool blank = true);
     void BindPicture();
 
     bool _smoothEdges;
