@@ -30,13 +30,21 @@ struct CatalogueEntry {
     Path FullPath() const { return Folder / File; }
 };
 
+/// The entries of catalogues, and those of each key and label. It is built on whichever thread reads the file.
+struct CatalogueListing {
+    std::deque<CatalogueEntry> Entries;
+    std::unordered_map<std::string, std::vector<CatalogueEntry*>> ByKey;
+    /// The entries refused on the way, for the main thread to tell of.
+    std::vector<std::string> Refusals;
+};
+
 /// The list of all content. Keys are looked up here and never used as paths.
 class Catalogue : public System {
 public:
     /// The runtime's, read from "catalogue.json" in the content folder.
     static Catalogue& Get() { return Runtime::Get<Catalogue>(); }
-    /// Starts reading the runtime's catalogue file on a thread of its own, for the first `Get` to take; it is large
-    /// enough to be worth it while a window opens.
+    /// Starts reading the runtime's catalogue file, and listing its entries, on a thread of its own, for the first
+    /// `Get` to take; it is large enough to be worth it while a window opens.
     static void ReadSoon();
     Catalogue();
 
@@ -48,16 +56,13 @@ public:
     /// Says where the files of a bundle lie; an empty path, that they are not on this device.
     void SetBundleFolder(std::string_view bundle, const Path& folder);
 
-    const std::deque<CatalogueEntry>& Entries() const { return _entries; }
+    const std::deque<CatalogueEntry>& Entries() const { return _listing.Entries; }
     /// The entries with that key or label, in catalogue order; if a type is named, those of it or derived from it.
     std::vector<const CatalogueEntry*> Find(std::string_view key, std::string_view typeName = {}) const;
 
 private:
-    void Add(CatalogueEntry entry);
-
     bool _valid = false;
-    std::deque<CatalogueEntry> _entries;
-    std::unordered_map<std::string, std::vector<CatalogueEntry*>> _byKey;
+    CatalogueListing _listing;
 };
 
 }  // namespace platform

@@ -1,11 +1,11 @@
 #include "platform/render/RenderTexture.h"
 
-#include <GLES3/gl3.h>
+#include <GLES3/gl31.h>
+
+#include "platform/render/gl/Program.h"
 
 namespace platform {
 namespace {
-
-constexpr int kSamples = 4;
 
 GpuObject AttachRenderbuffer(GLenum attachment, GLenum format, int samples, glm::ivec2 size) {
     GpuObject buffer(GpuObject::Kind::Renderbuffer);
@@ -15,12 +15,48 @@ GpuObject AttachRenderbuffer(GLenum attachment, GLenum format, int samples, glm:
     return buffer;
 }
 
-/// Resolves the samples of one picture into another of the same size.
-void Resolve(unsigned from, unsigned to, glm::ivec2 size) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+/// Whether the device can read the samples of a picture in a program (OpenGL ES 3.1).
+bool ReadsSamples() {
+    GLint major = 0, minor = 0, samples = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    if (major * 10 + minor < 31) return false;
+    glGetIntegerv(GL_MAX_COLOR_TEXTURE_SAMPLES, &samples);
+    return samples >= kSamplesPerPixel;
+}
+
+GpuObject AttachSampledTexture(glm::ivec2 size) {
+    GpuObject texture(GpuObject::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, texture.Name());
+    glTexStorage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, kSamplesPerPixel, GL_RGBA8, size.x, size.y, GL_TRUE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, texture.Name(), 0);
+    return texture;
+}
+
+/// Resolves the samples of one picture into another of the same size. Where the device can read them, a program
+/// averages them: a software renderer builds the program behind a copy anew in every run, which held the first frame
+/// up for a tenth of a second, while it keeps those of our own shaders from one run to the next.
+void Resolve(unsigned from, const GpuObject& sampledTexture, unsigned to, glm::ivec2 size) {
     glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (!sampledTexture) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        return;
+    }
+    static Program program;
+    static GpuObject emptyArray;
+    if (!emptyArray) emptyArray = GpuObject(GpuObject::Kind::VertexArray);
+    glBindFramebuffer(GL_FRAMEBUFFER, to);
+    glViewport(0, 0, size.x, size.y);
+    program.Use(ProgramKind::Resolve);
+    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, sampledTexture.Name());
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(emptyArray.Name());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 }  // namespace
@@ -29,7 +65,7 @@ RenderTexture::RenderTexture(int width, int height, bool smoothEdges) : _smoothE
     _size = {std::max(width, 1), std::max(height, 1)};
 }
 
-void RenderTexture::Allocate() {
+void RenderTexture::Allocate(bool blank) {
     if (_gpu) return;
     _gpu = GpuObject(GpuObject::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, _gpu.Name());
@@ -37,8 +73,9 @@ void RenderTexture::Allocate() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    const Bitmap blank(_size.x, _size.y);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, blank.Pixels.data());
+    if (!blank) return;
+    const Bitmap pixels(_size.x, _size.y);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels.data());
 }
 
 unsigned RenderTexture::Upload(bool /*inPerspective*/) {
@@ -72,21 +109,29 @@ Bitmap RenderTexture::ReadPixels() {
 }
 
 void RenderTexture::BeginDrawing() {
+    // The samples are resolved over every pixel before anything can read the picture, which so needs no blank first.
+    if (_smoothEdges) Allocate(false);
     BindPicture();
     if (_smoothEdges) {
         if (!_sampledFramebuffer) _sampledFramebuffer = GpuObject(GpuObject::Kind::Framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, _sampledFramebuffer.Name());
-        if (!_sampledColor) _sampledColor = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples, _size);
+        if (!_sampledColor && !_sampledTexture) {
+            if (ReadsSamples()) {
+                _sampledTexture = AttachSampledTexture(_size);
+            } else {
+                _sampledColor = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamplesPerPixel, _size);
+            }
+        }
     }
     if (!_depth) {
-        _depth =
-            AttachRenderbuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, _smoothEdges ? kSamples : 0, _size);
+        _depth = AttachRenderbuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8,
+                                    _smoothEdges ? kSamplesPerPixel : 0, _size);
     }
     glViewport(0, 0, _size.x, _size.y);
 }
 
 void RenderTexture::EndDrawing() {
-    if (_smoothEdges) Resolve(_sampledFramebuffer.Name(), _framebuffer.Name(), _size);
+    if (_smoothEdges) Resolve(_sampledFramebuffer.Name(), _sampledTexture, _framebuffer.Name(), _size);
 }
 
 }  // namespace platform

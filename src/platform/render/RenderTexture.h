@@ -20,14 +20,17 @@ public:
     void EndDrawing();
 
 private:
-    void Allocate();
+    /// `blank` clears it, for a picture that may be read before it is drawn.
+    void Allocate(bool blank = true);
     void BindPicture();
 
     bool _smoothEdges;
     GpuObject _framebuffer;
     GpuObject _depth;
     GpuObject _sampledFramebuffer;
+    /// One of the two holds the samples: a texture where the device can read them in a program, else a buffer.
     GpuObject _sampledColor;
+    GpuObject _sampledTexture;
 
     PLATFORM_ASSET(RenderTexture, Texture, ())
 };

@@ -9,17 +9,20 @@ using namespace platform;
 
 namespace {
 
-/// The catalogue that a runtime over `folder` ends up with, and how many warnings it gave on the way.
+/// The catalogue that a runtime over `folder` ends up with, and how many warnings and errors it gave on the way.
 struct Outcome {
     bool Valid = false;
     size_t Entries = 0;
     int Warnings = 0;
+    int Errors = 0;
 };
 
 Outcome CatalogueOf(const TemporaryFolder& folder, bool readSoon) {
     Outcome outcome;
-    const LogListener listener(
-        [&](LogLevel level, std::string_view) { outcome.Warnings += level == LogLevel::Warning; });
+    const LogListener listener([&](LogLevel level, std::string_view) {
+        outcome.Warnings += level == LogLevel::Warning;
+        outcome.Errors += level == LogLevel::Error;
+    });
     const Runtime runtime(RuntimeOptions{.ContentFolder = folder.Location});
     if (readSoon) Catalogue::ReadSoon();
     outcome.Valid = Catalogue::Get().Valid();
@@ -33,10 +36,15 @@ TEST(Catalogue, ReadAheadOrAtOnceItIsTheSameAndABadFileIsStillRefused) {
         std::optional<std::string> file;
         bool valid;
         size_t entries;
+        int errors;
     } cases[] = {
-        {"whole", R"({"assets": [{"key": "One", "kind": "text", "file": "1.txt"}]})", true, 1},
-        {"broken", R"({"assets": [)", false, 0},
-        {"missing", std::nullopt, false, 0},
+        {"whole", R"({"assets": [{"key": "One", "kind": "text", "file": "1.txt"}]})", true, 1, 0},
+        {"an entry refused",
+         R"({"assets": [{"key": "One", "kind": "text", "file": "1.txt"},
+                        {"key": "Out", "kind": "text", "file": "../2.txt"}]})",
+         true, 1, 1},
+        {"broken", R"({"assets": [)", false, 0, 0},
+        {"missing", std::nullopt, false, 0, 0},
     };
     for (const auto& test : cases) {
         TemporaryFolder folder;
@@ -46,6 +54,7 @@ TEST(Catalogue, ReadAheadOrAtOnceItIsTheSameAndABadFileIsStillRefused) {
             EXPECT_EQ(outcome.Valid, test.valid) << test.name << readSoon;
             EXPECT_EQ(outcome.Entries, test.entries) << test.name << readSoon;
             EXPECT_EQ(outcome.Warnings, test.valid ? 0 : 1) << test.name << readSoon;
+            EXPECT_EQ(outcome.Errors, test.errors) << test.name << readSoon;
         }
     }
 }

@@ -191,11 +191,25 @@ out vec4 oColor;
 void main() { oColor = texture(uTexture, vUv) * uTint; }
 )";
 
-ShaderSource Assemble(const char* vertex, const char* fragment, const char* variant = "BASIC") {
+/// The samples in the order that a copy adds them up, so that the picture comes out as a copy would make it.
+constexpr const char* kResolveFragment = R"(
+uniform highp sampler2DMS uSamples;
+out vec4 oColor;
+
+void main() {
+    ivec2 texel = ivec2(gl_FragCoord.xy);
+    vec4 sum = vec4(0.0);
+    for (int i = 0; i < SAMPLES; ++i) sum += texelFetch(uSamples, texel, i);
+    oColor = sum * (1.0 / float(SAMPLES));
+}
+)";
+
+ShaderSource Assemble(const char* vertex, const char* fragment, const char* variant = "BASIC",
+                      const char* version = "300 es") {
     const std::string head = fmt::format(
-        "#version 300 es\nprecision highp float;\n#define {}\n#define MIP_BIAS -0.45\n#define BEND_START {:f}\n"
+        "#version {}\nprecision highp float;\n#define {}\n#define MIP_BIAS -0.45\n#define BEND_START {:f}\n"
         "#define BEND_REACH {:f}\n#define SINK_SHARE {:f}\n#define SINK_RATE {:f}\n#define SKY_FOOT {:f}\n",
-        variant, RoadBend::kStart, RoadBend::kReach, RoadBend::kSinkShare, RoadBend::kSinkRate, kSkyFoot);
+        version, variant, RoadBend::kStart, RoadBend::kReach, RoadBend::kSinkShare, RoadBend::kSinkRate, kSkyFoot);
     return {head + kWorld + vertex, head + fragment};
 }
 
@@ -211,6 +225,9 @@ ShaderSource SourceOf(ProgramKind kind) {
         case ProgramKind::MaskShape: return Assemble(kShapeVertex, kShapeFragment, "MASK");
         case ProgramKind::Glyph: return Assemble(kShapeVertex, kShapeFragment, "GLYPH");
         case ProgramKind::Sky: return Assemble(kScreenVertex, kSkyFragment);
+        case ProgramKind::Resolve:
+            return Assemble(kScreenVertex, kResolveFragment, fmt::format("SAMPLES {}", kSamplesPerPixel).c_str(),
+                            "310 es");
         default: return Assemble(kScreenVertex, kCoverFragment);
     }
 }

@@ -23,8 +23,13 @@ enum class ProgramKind {
     Glyph,
     Sky,
     Cover,
+    /// Averages the samples of a multisampled picture, on a device that can read them.
+    Resolve,
     Count,
 };
+
+/// How many samples a multisampled picture has for each pixel.
+constexpr int kSamplesPerPixel = 4;
 
 ShaderSource SourceOf(ProgramKind kind);
 
