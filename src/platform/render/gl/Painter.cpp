@@ -130,11 +130,9 @@ void Painter::Upload() {
             }
         }
     }
-    if (!_instanceBuffer) _instanceBuffer = GpuObject(GpuObject::Kind::Buffer);
-    FillBuffer<Instance>(GL_ARRAY_BUFFER, _instanceBuffer, _instances, GL_STREAM_DRAW);
+    _instanceBuffer.Fill<Instance>(GL_ARRAY_BUFFER, _instances);
     // Not through the element target, which belongs to whichever vertex array is bound.
-    if (!_gatheredIndices) _gatheredIndices = GpuObject(GpuObject::Kind::Buffer);
-    FillBuffer<uint32_t>(GL_COPY_WRITE_BUFFER, _gatheredIndices, _gathered, GL_STREAM_DRAW);
+    _gatheredIndices.Fill<uint32_t>(GL_COPY_WRITE_BUFFER, _gathered);
     UploadShapes();
 }
 

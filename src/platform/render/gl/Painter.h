@@ -3,6 +3,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderQueue.h"
+#include "platform/render/gl/Attribute.h"
 #include "platform/render/gl/Program.h"
 
 namespace platform {
@@ -69,15 +70,15 @@ private:
     Texture _white;
     Material _plainToon;
     std::vector<Instance> _instances;
-    GpuObject _instanceBuffer;
+    StreamBuffer _instanceBuffer;
     /// For each mesh drawn, where its indices start: in its mesh's own for one run of parts, else in `_gathered`,
     /// which holds those of its runs one after another.
     std::vector<size_t> _firstIndices;
     std::vector<uint32_t> _gathered;
-    GpuObject _gatheredIndices;
+    StreamBuffer _gatheredIndices;
     GpuObject _shapeArray;
-    GpuObject _shapeVertices;
-    GpuObject _shapeIndices;
+    StreamBuffer _shapeVertices;
+    StreamBuffer _shapeIndices;
     GpuObject _emptyArray;
     DrawList::Batch _waiting;
 };

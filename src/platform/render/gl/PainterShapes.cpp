@@ -44,14 +44,10 @@ ProgramKind ProgramFor(const DrawList::State& state) {
 
 void Painter::UploadShapes() {
     using Vertex = DrawList::PackedVertex;
-    if (!_shapeArray) {
-        _shapeArray = GpuObject(GpuObject::Kind::VertexArray);
-        _shapeVertices = GpuObject(GpuObject::Kind::Buffer);
-        _shapeIndices = GpuObject(GpuObject::Kind::Buffer);
-    }
+    if (!_shapeArray) _shapeArray = GpuObject(GpuObject::Kind::VertexArray);
     glBindVertexArray(_shapeArray.Name());
-    FillBuffer(GL_ARRAY_BUFFER, _shapeVertices, _queue.Shapes().Vertices(), GL_STREAM_DRAW);
-    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _shapeIndices, _queue.Shapes().Indices(), GL_STREAM_DRAW);
+    _shapeVertices.Fill(GL_ARRAY_BUFFER, _queue.Shapes().Vertices());
+    _shapeIndices.Fill(GL_ELEMENT_ARRAY_BUFFER, _queue.Shapes().Indices());
     FloatAttribute<Vertex>(kPosition, 3, offsetof(Vertex, Position));
     FloatAttribute<Vertex>(kUv, 2, offsetof(Vertex, Uv));
     ByteAttribute<Vertex>(kColor, offsetof(Vertex, Tint));
