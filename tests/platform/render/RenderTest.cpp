@@ -189,6 +189,17 @@ TEST_F(Render, ACameraOnTopLimitsThoseBelowToItsOpening) {
     }
     EXPECT_EQ(At(Graphics::CaptureScreen(), 35.5f / kSide, 0.25f), kBlue);
 
+    // So with a draw of flat shapes, here one of its own whose pixels start at 48.
+    const Ref<SpriteRenderer> corner = AddSheet(kBlue, 1);
+    corner->Additive = true;
+    corner->Size = {0.5f, 0.5f};
+    corner->GetNode().SetPosition({0.75f, 0.75f, 0});
+    for (const auto& [right, triangles] : {std::pair(0.5f, 4), std::pair(0.7f, 8), std::pair(0.76f, 10)}) {
+        cover->Opening = {0, 0, right, 1};
+        Graphics::DrawFrame();
+        EXPECT_EQ(Graphics::LastFrame().Triangles, triangles) << right;
+    }
+
     cover->Opening = {};
     Graphics::DrawFrame();
     EXPECT_EQ(Graphics::LastFrame().DrawCalls, 1);

@@ -53,6 +53,8 @@ private:
     void UploadShapes();
     void QueueBatch(const DrawList::Batch& batch);
     void FlushBatch();
+    /// Whether a batch covers no pixel of the opening, and so would change none.
+    bool OutsideOpening(const DrawList::Batch& batch) const;
 
     RenderQueue _queue;
     glm::ivec2 _size;

@@ -69,6 +69,11 @@ void Painter::FlushBatch() {
     const DrawList::Batch batch = std::exchange(_waiting, {});
     if (batch.IndexCount == 0) return;
     const DrawList::State& state = batch.How;
+    // Its picture counts as drawn all the same, as if the opening clipped it away.
+    if (OutsideOpening(batch)) {
+        if (state.Picture) state.Picture->Upload(_perspective);
+        return;
+    }
 
     const Color tint = state.Look.InSky ? _skyTint : Color::White();
     Use(ProgramFor(state), state.Look.InWorld).Set("uTint", tint.WithAlpha(state.Look.Additive ? 0 : 1).ToVec4());
@@ -85,6 +90,30 @@ void Painter::FlushBatch() {
     Count(batch.IndexCount / 3);
     glDisable(GL_STENCIL_TEST);
     Scissor(kWholeScreen);
+}
+
+bool Painter::OutsideOpening(const DrawList::Batch& batch) const {
+    if (Opening == kWholeScreen) return false;
+    const auto [first, end] = TouchedPixels(Opening, _size);
+    const glm::ivec2 clipFirst = glm::floor(batch.How.Clip.Min() * Vec2(_size));
+    const glm::ivec2 clipEnd = glm::ceil(batch.How.Clip.Max() * Vec2(_size));
+    if (glm::any(glm::greaterThanEqual(glm::max(first, clipFirst), glm::min(end, clipEnd)))) return true;
+    // What an outdoor camera bends is not where its corners say.
+    if (batch.How.Look.InWorld && _world != Vec4(0)) return false;
+
+    const std::span<const DrawList::PackedVertex> vertices = _queue.Shapes().Vertices();
+    const std::span<const uint32_t> indices = _queue.Shapes().Indices().subspan(batch.FirstIndex, batch.IndexCount);
+    Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+    for (const uint32_t index : indices) {
+        const Vec4 clip = _queue.ViewProjection() * Vec4(vertices[index].Position, 1);
+        // A corner behind the eye may reach anywhere across the screen.
+        if (clip.w <= 0) return false;
+        const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(_size);
+        min = glm::min(min, pixel);
+        max = glm::max(max, pixel);
+    }
+    // A pixel is covered where its middle lies inside; a pixel's margin leaves the rounding of the device out of it.
+    return glm::any(glm::lessThan(max, Vec2(first) - 1.0f)) || glm::any(glm::greaterThan(min, Vec2(end) + 1.0f));
 }
 
 }  // namespace platform
