@@ -29,11 +29,12 @@ uint32_t PageChecksum(std::string_view page) {
         }
         return entries;
     }();
+    constexpr size_t kChecksumAt = 22, kChecksumBytes = 4;
     uint32_t crc = 0;
-    for (size_t i = 0; i < page.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(i >= 22 && i < 26 ? 0 : page[i]);
-        crc = crc << 8 ^ table[(crc >> 24 ^ byte) & 0xFF];
-    }
+    const auto add = [&](unsigned char byte) { crc = crc << 8 ^ table[(crc >> 24 ^ byte) & 0xFF]; };
+    for (size_t i = 0; i < kChecksumAt; ++i) add(static_cast<unsigned char>(page[i]));
+    for (size_t i = 0; i < kChecksumBytes; ++i) add(0);
+    for (size_t i = kChecksumAt + kChecksumBytes; i < page.size(); ++i) add(static_cast<unsigned char>(page[i]));
     return crc;
 }
 
@@ -67,7 +68,10 @@ std::optional<OggSummary> OggDecoder::Summarise(std::string_view bytes) {
     // and says so with a position of all ones.
     const uint32_t stream = ReadLittle(bytes, 14, 4);
     for (size_t at = bytes.size() - kPageHeaderBytes + 1; at-- > 0;) {
-        if (bytes.compare(at, kCapture.size(), kCapture) != 0 || ReadLittle(bytes, at + 14, 4) != stream) continue;
+        // The walk may pass back over a whole page; its first letter alone rules out nearly every place.
+        if (bytes[at] != kCapture[0] || bytes.compare(at, kCapture.size(), kCapture) != 0 ||
+            ReadLittle(bytes, at + 14, 4) != stream)
+            continue;
         const uint32_t low = ReadLittle(bytes, at + 6, 4), high = ReadLittle(bytes, at + 10, 4);
         if ((low & high) == OggSummary::kUnknownFrames || PageLength(bytes.substr(at)) == 0) continue;
         // As the decoder counts: a position past 32 bits is as long as it can tell.
