@@ -17,7 +17,8 @@ std::vector<const LayoutController*>& Attached() {
 /// The child's index at each step of a walk down from `root`, into present children only, to `node`; none if the walk
 /// does not get there.
 std::optional<std::vector<size_t>> PlaceBelow(const Node& root, const Node& node) {
-    // Most controllers lie under another canvas, so the walk is made once to tell, before the place is built.
+    // Most controllers lie under another canvas, so a first walk up tells whether this one lies under `root` at all,
+    // and a second builds its place only if it does.
     size_t depth = 0;
     for (const Node* at = &node; at != &root; at = at->RawParent()) {
         if (!at->RawParent() || !IsPresent(*at)) return std::nullopt;
