@@ -18,22 +18,36 @@ uint32_t ReadLittle(std::string_view bytes, size_t at, int size) {
 }
 
 /// The checksum of an Ogg page: CRC-32 with the polynomial 0x04C11DB7, unreflected, over the page with its own
-/// checksum field read as zero.
+/// checksum field read as zero. The body is taken four bytes at a time, each table giving what a byte does to the
+/// remainder as it passes under one, two or three more.
 uint32_t PageChecksum(std::string_view page) {
-    static const std::array<uint32_t, 256> table = [] {
-        std::array<uint32_t, 256> entries{};
+    static const std::array<std::array<uint32_t, 256>, 4> tables = [] {
+        std::array<std::array<uint32_t, 256>, 4> entries{};
         for (uint32_t i = 0; i < 256; ++i) {
             uint32_t r = i << 24;
             for (int bit = 0; bit < 8; ++bit) r = r & 0x80000000u ? r << 1 ^ 0x04C11DB7u : r << 1;
-            entries[i] = r;
+            entries[0][i] = r;
+        }
+        for (size_t table = 1; table < entries.size(); ++table) {
+            for (uint32_t i = 0; i < 256; ++i) {
+                const uint32_t before = entries[table - 1][i];
+                entries[table][i] = before << 8 ^ entries[0][before >> 24];
+            }
         }
         return entries;
     }();
+    constexpr size_t kChecksumAt = 22, kChecksumBytes = 4;
     uint32_t crc = 0;
-    for (size_t i = 0; i < page.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(i >= 22 && i < 26 ? 0 : page[i]);
-        crc = crc << 8 ^ table[(crc >> 24 ^ byte) & 0xFF];
+    const auto add = [&](unsigned char byte) { crc = crc << 8 ^ tables[0][(crc >> 24 ^ byte) & 0xFF]; };
+    const auto byteAt = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(page[i])); };
+    for (size_t i = 0; i < kChecksumAt; ++i) add(static_cast<unsigned char>(page[i]));
+    for (size_t i = 0; i < kChecksumBytes; ++i) add(0);
+    size_t i = kChecksumAt + kChecksumBytes;
+    for (; i + 4 <= page.size(); i += 4) {
+        crc ^= byteAt(i) << 24 | byteAt(i + 1) << 16 | byteAt(i + 2) << 8 | byteAt(i + 3);
+        crc = tables[3][crc >> 24] ^ tables[2][crc >> 16 & 0xFF] ^ tables[1][crc >> 8 & 0xFF] ^ tables[0][crc & 0xFF];
     }
+    for (; i < page.size(); ++i) add(static_cast<unsigned char>(page[i]));
     return crc;
 }
 
@@ -67,7 +81,10 @@ std::optional<OggSummary> OggDecoder::Summarise(std::string_view bytes) {
     // and says so with a position of all ones.
     const uint32_t stream = ReadLittle(bytes, 14, 4);
     for (size_t at = bytes.size() - kPageHeaderBytes + 1; at-- > 0;) {
-        if (bytes.compare(at, kCapture.size(), kCapture) != 0 || ReadLittle(bytes, at + 14, 4) != stream) continue;
+        // The walk may pass back over a whole page; its first letter alone rules out nearly every place.
+        if (bytes[at] != kCapture[0] || bytes.compare(at, kCapture.size(), kCapture) != 0 ||
+            ReadLittle(bytes, at + 14, 4) != stream)
+            continue;
         const uint32_t low = ReadLittle(bytes, at + 6, 4), high = ReadLittle(bytes, at + 10, 4);
         if ((low & high) == OggSummary::kUnknownFrames || PageLength(bytes.substr(at)) == 0) continue;
         // As the decoder counts: a position past 32 bits is as long as it can tell.

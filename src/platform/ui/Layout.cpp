@@ -17,14 +17,18 @@ std::vector<const LayoutController*>& Attached() {
 /// The child's index at each step of a walk down from `root`, into present children only, to `node`; none if the walk
 /// does not get there.
 std::optional<std::vector<size_t>> PlaceBelow(const Node& root, const Node& node) {
-    std::vector<size_t> place;
+    // Most controllers lie under another canvas, so a first walk up tells whether this one lies under `root` at all,
+    // and a second builds its place only if it does.
+    size_t depth = 0;
     for (const Node* at = &node; at != &root; at = at->RawParent()) {
-        const Node* parent = at->RawParent();
-        if (!parent || !IsPresent(*at)) return std::nullopt;
-        const auto children = parent->RawChildren();
-        place.push_back(std::ranges::find(children, at) - children.begin());
+        if (!at->RawParent() || !IsPresent(*at)) return std::nullopt;
+        ++depth;
     }
-    std::ranges::reverse(place);
+    std::vector<size_t> place(depth);
+    for (const Node* at = &node; at != &root; at = at->RawParent()) {
+        const auto children = at->RawParent()->RawChildren();
+        place[--depth] = std::ranges::find(children, at) - children.begin();
+    }
     return place;
 }
 

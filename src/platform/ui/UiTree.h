@@ -4,11 +4,25 @@
 
 namespace platform {
 
+/// The component as a T, or null. A hit test asks this of every component on the screen, and a cast to a class that
+/// others derive from, such as `Graphic`, walks the class tree of each one; a type that lists itself with its base
+/// is told by that list instead.
+template <class T>
+T* ComponentAs(Component* component) {
+    if constexpr (std::is_final_v<T> || !std::is_base_of_v<Component, T>) {
+        return dynamic_cast<T*>(component);
+    } else {
+        static const bool listed = *T::StaticTypeInfo().Id == typeid(T);
+        if (!listed) return dynamic_cast<T*>(component);
+        return component && component->GetTypeInfo().IsA(T::StaticTypeInfo()) ? static_cast<T*>(component) : nullptr;
+    }
+}
+
 /// A node's enabled component of that type, or null.
 template <class T>
 T* EnabledOn(const Node& node) {
     for (Component* component : node.RawComponents()) {
-        T* typed = dynamic_cast<T*>(component);
+        T* typed = ComponentAs<T>(component);
         if (typed && component->Enabled() && !component->Doomed()) return typed;
     }
     return nullptr;

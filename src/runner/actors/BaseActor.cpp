@@ -226,5 +226,7 @@ float BaseActor::Approach(float from, float to, float timeConstant) {
 }
 
 LayerMask BaseActor::SolidLayers() {
-    return ~LayerMask::Of({"TrackTrigger"});
+    // A layer keeps its number once named, so the mask is worked out once rather than in each probe.
+    static const LayerMask solid = ~LayerMask::Of({"TrackTrigger"});
+    return solid;
 }

@@ -85,8 +85,8 @@ void BaseActor::CheckForPickupCollisions() {
 }
 
 void BaseActor::CollectWithin(float diameter, bool stars) {
-    for (const Ref<Collider>& collider :
-         Physics::OverlapSphere(Position(), diameter / 2, LayerMask::Of({"TrackPickup"}))) {
+    static const LayerMask pickups = LayerMask::Of({"TrackPickup"});
+    for (const Ref<Collider>& collider : Physics::OverlapSphere(Position(), diameter / 2, pickups)) {
         if (!collider || collider->GetNode().Tag() != _engine->GameSettings->Pickup()) continue;
         const Ref<Pickup> pickup = collider->Get<Pickup>();
         if (!pickup || pickup->Collected() || (pickup->GetTypeName() == TypeName<Pickup>()) != stars) continue;

@@ -172,4 +172,22 @@ TEST_F(AudioTest, AClipIsAsLongAsTheLastPageOfItsOwnStreamThatCountsSamples) {
     }
 }
 
+TEST_F(AudioTest, ADamagedLastPageIsPassedOverForThePageBeforeIt) {
+    const std::string tone = Tone();
+    const size_t last = tone.rfind("OggS");
+    // A page a quarter of a second in, laid before the last.
+    const std::string quarter = EmptyPage(tone.substr(14, 4), 44100 / 4);
+    const std::string bytes = tone.substr(0, last) + quarter + tone.substr(last);
+    const size_t moved = last + quarter.size();
+    EXPECT_NEAR(AudioClip::FromOgg(bytes)->Length(), 0.5f, 0.01f);
+    // Within the last page's header, in the middle of its body, and at its very end.
+    for (const size_t at : {moved + 8, (moved + bytes.size()) / 2, bytes.size() - 1}) {
+        std::string damaged = bytes;
+        damaged[at] ^= 0x10;
+        const AssetPtr<AudioClip> clip = AudioClip::FromOgg(damaged);
+        ASSERT_TRUE(clip) << at;
+        EXPECT_NEAR(clip->Length(), 0.25f, 0.01f) << at;
+    }
+}
+
 }  // namespace
