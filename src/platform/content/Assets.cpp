@@ -99,12 +99,11 @@ const AssetLoader* AssetLoader::Find(std::string_view kind) {
 }
 
 bool Assets::Has(std::string_view key, std::string_view typeName) {
-    return !Catalogue::Get().Find(key, typeName).empty();
+    return Catalogue::Get().FindFirst(key, typeName) != nullptr;
 }
 
 AnyAssetPtr Assets::Load(std::string_view key, std::string_view typeName) {
-    const auto entries = Catalogue::Get().Find(key, typeName);
-    if (!entries.empty()) return Load(*entries.front());
+    if (const CatalogueEntry* entry = Catalogue::Get().FindFirst(key, typeName)) return Load(*entry);
     ReportContentProblem(std::string(key), fmt::format("unknown key {} for a {}", key, typeName));
     return {};
 }

@@ -124,4 +124,12 @@ std::vector<const CatalogueEntry*> Catalogue::Find(std::string_view key, std::st
     return found;
 }
 
+const CatalogueEntry* Catalogue::FindFirst(std::string_view key, std::string_view typeName) const {
+    const auto listed = _listing.ByKey.find(std::string(key));
+    if (listed == _listing.ByKey.end()) return nullptr;
+    const auto first =
+        std::ranges::find_if(listed->second, [&](const CatalogueEntry* entry) { return IsOfType(*entry, typeName); });
+    return first == listed->second.end() ? nullptr : *first;
+}
+
 }  // namespace platform

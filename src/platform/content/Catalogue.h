@@ -59,6 +59,8 @@ public:
     const std::deque<CatalogueEntry>& Entries() const { return _listing.Entries; }
     /// The entries with that key or label, in catalogue order; if a type is named, those of it or derived from it.
     std::vector<const CatalogueEntry*> Find(std::string_view key, std::string_view typeName = {}) const;
+    /// The first of those, or null.
+    const CatalogueEntry* FindFirst(std::string_view key, std::string_view typeName = {}) const;
 
 private:
     bool _valid = false;

@@ -33,9 +33,9 @@ void ContentReader::ReadAsset(AnyAssetPtr& asset, std::string_view target, const
     if (!data.is_string()) return Refuse(data, fmt::format("the key of a {}", target));
 
     const std::string& key = data.get_ref<const std::string&>();
-    const auto entries = Catalogue::Get().Find(key, target);
-    if (entries.empty() && !key.empty()) NoteProblem(key, fmt::format("unknown key {} for a {}", key, target));
-    asset = entries.empty() ? AnyAssetPtr() : Assets::Load(*entries.front());
+    const CatalogueEntry* entry = Catalogue::Get().FindFirst(key, target);
+    if (!entry && !key.empty()) NoteProblem(key, fmt::format("unknown key {} for a {}", key, target));
+    asset = entry ? Assets::Load(*entry) : AnyAssetPtr();
 }
 
 void ContentReader::NoteAssetKey(const std::string& key) {

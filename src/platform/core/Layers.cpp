@@ -18,9 +18,10 @@ std::array<std::string, Layers::kCount>& Names() {
 
 int Layers::Index(std::string_view name) {
     Check(!name.empty(), "A layer needs a name");
+    std::array<std::string, kCount>& names = Names();
     for (int layer = 0; layer < kCount; ++layer) {
-        if (layer >= kFirstFreeLayer && Names()[layer].empty()) Names()[layer] = name;
-        if (Names()[layer] == name) return layer;
+        if (layer >= kFirstFreeLayer && names[layer].empty()) names[layer] = name;
+        if (names[layer] == name) return layer;
     }
     Fail("There are more than 32 layers");
 }

@@ -52,6 +52,8 @@ private:
 }  // namespace
 
 Ref<Node> NodeBuilder::Build(const Json& data, Node* parent, Scene* scene) {
+    // Room for the first root's own components, which for most templates are all there are.
+    if (_made.empty()) _made.reserve(data.size());
     return _roots.emplace_back(BuildNode(data, parent, scene));
 }
 
@@ -76,6 +78,8 @@ Node& NodeBuilder::BuildNode(const Json& data, Node* parent, Scene* scene) {
     Node& node = MakeNode(parent, scene);
     _node = &node;
     const Json* children = nullptr;
+    node._components.reserve(std::ranges::count_if(
+        data.items(), [](const auto& member) { return member.key()[0] >= 'A' && member.key()[0] <= 'Z'; }));
     for (auto member = data.begin(); member != data.end(); ++member) {
         const std::string& name = member.key();
         if (name == "children") {
@@ -92,14 +96,15 @@ Node& NodeBuilder::BuildNode(const Json& data, Node* parent, Scene* scene) {
     return node;
 }
 
-void NodeBuilder::ReadProperty(Node& node, const std::string& name, const Json& value) {
+void NodeBuilder::ReadProperty(Node& node, const std::string& member, const Json& value) {
+    const std::string_view name = member;
     if (name == "name") return Read(ValueOf(node._name), value);
     if (name == "position") return Read(ValueOf(node._position), value);
     if (name == "rotation") return Read(ValueOf(node._rotation), value);
     if (name == "scale") return Read(ValueOf(node._scale), value);
     if (name == "active") return Read(ValueOf(node._activeSelf), value);
     if (name == "tag") return Read(ValueOf(node._tag), value);
-    if (name != "layer") return NoteProblem(name, "a node has no property " + name);
+    if (name != "layer") return NoteProblem(member, "a node has no property " + member);
 
     std::string layer;
     Read(ValueOf(layer), value);
@@ -175,6 +180,7 @@ void NodeBuilder::BringToLife(const Placement& placement) {
     for (const Made& made : _made) made.Target->CallHook(&Component::OnAttach);
 
     std::vector<Component*> activated;
+    activated.reserve(_made.size());
     for (const Ref<Node>& root : _roots) {
         if (placement.Position) root->SetPosition(*placement.Position);
         if (placement.Rotation) root->SetRotation(*placement.Rotation);

@@ -283,6 +283,8 @@ private:
     std::vector<platform::AnyAssetPtr> _runnerPictures;
     /// The boss's pictures and its intro's backdrop, read ahead while the way to it is run.
     std::vector<platform::AnyAssetPtr> _bossPictures;
+    /// What the powers' fired things are made of, loaded with the hero so that a power's first shot does not stutter.
+    std::vector<platform::AnyAssetPtr> _powerAssets;
     AssetPtr<SuperPower> _selectedSuperPower;
     int _lastSelectedPowerup = -1;
     float _superpowerCollectablesAmount = 0;

@@ -14,6 +14,7 @@
 #include "progression/inventory/InventoryService.h"
 #include "progression/missions/MissionService.h"
 #include "runner/actors/BaseActor.h"
+#include "runner/actors/powers/ShootingSuperPowerCharacterSettings.h"
 #include "runner/actors/powers/SuperPower.h"
 #include "runner/camera/GameCameraController.h"
 #include "runner/cutscenes/VehicleTransitionAnimator.h"
@@ -93,8 +94,14 @@ Routine GameEngine::LoadActor(AssetReference reference) {
     if (!object || !object->Get<BaseActor>()) co_return AbandonLoading(reference.Key);
 
     // Loaded behind the loading screen, so that a power's first use does not stutter.
+    _powerAssets.clear();
     for (const AssetPtr<SuperPower>& power : _characterData->Powerups) {
-        if (power) Services::Addressables()->LoadAssetFromReferenceNonAsync<Template>(power->PowerupVFX);
+        if (!power) continue;
+        Services::Addressables()->LoadAssetFromReferenceNonAsync<Template>(power->PowerupVFX);
+        for (const SuperPowerSettings& level : power->SettingsPerLevel) {
+            const auto shooting = level.CharacterSettings.As<ShootingSuperPowerCharacterSettings>();
+            if (shooting) PreloadTemplate(shooting->FireablePrefab, _powerAssets);
+        }
     }
     AssignActorFromObject(object);
 }
