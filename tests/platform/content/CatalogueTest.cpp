@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/content/Assets.h"
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Template.h"
 #include "support/TemporaryFolder.h"
 
 using namespace platform;
@@ -70,6 +73,46 @@ TEST(Catalogue, AReadingLeftOverFromAnotherFolderIsNotTaken) {
     const Runtime runtime(RuntimeOptions{.ContentFolder = second.Location});
     EXPECT_TRUE(Catalogue::Get().Valid());
     EXPECT_TRUE(Catalogue::Get().Entries().empty());
+}
+
+TEST(Catalogue, AKeyGivesItsFirstEntryOfTheTypeAskedForAndAPackReplacesAnEntryInItsPlace) {
+    TemporaryFolder built, pack;
+    Files::Write(built / "catalogue.json", R"({"assets": [
+        {"key": "Tree", "kind": "text", "file": "tree.txt"},
+        {"key": "Tree", "kind": "template", "file": "tree.json"},
+        {"key": "Oak", "kind": "text", "file": "oak.txt", "labels": ["Tree"]},
+        {"key": "Lost", "kind": "text", "file": "lost.txt"}]})");
+    Files::Write(built / "tree.txt", "built in");
+    Files::Write(pack / "tree.txt", "from the pack");
+    const Runtime runtime(RuntimeOptions{.ContentFolder = built.Location});
+    Catalogue& catalogue = Catalogue::Get();
+    catalogue.Add(Json::parse(R"({"assets": [{"key": "Tree", "kind": "text", "file": "tree.txt"}]})"), pack.Location);
+
+    const std::string text(TypeName<TextAsset>()), tree(TypeName<Template>()), scene(TypeName<SceneData>());
+    const struct {
+        std::string key, type;
+        std::optional<std::string> file;
+    } cases[] = {
+        {"Tree", "", "tree.txt"},      {"Tree", text, "tree.txt"}, {"Tree", tree, "tree.json"},
+        {"Tree", "Asset", "tree.txt"}, {"Oak", "", "oak.txt"},     {"Tree", scene, {}},
+        {"Nothing", "", {}},
+    };
+    for (const auto& test : cases) {
+        const CatalogueEntry* const first = catalogue.FindFirst(test.key, test.type);
+        const auto all = catalogue.Find(test.key, test.type);
+        EXPECT_EQ(first, all.empty() ? nullptr : all.front()) << test.key << " " << test.type;
+        EXPECT_EQ(first ? std::optional(first->File) : std::nullopt, test.file) << test.key << " " << test.type;
+        EXPECT_EQ(Assets::Has(test.key, test.type), test.file.has_value()) << test.key << " " << test.type;
+    }
+    EXPECT_EQ(catalogue.FindFirst("Tree", text)->Folder, pack.Location);
+    EXPECT_EQ(Assets::Load<TextAsset>("Tree")->Text, "from the pack");
+
+    int errors = 0;
+    const LogListener listener([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
+    EXPECT_TRUE(Assets::Has("Lost", text));
+    EXPECT_FALSE(Assets::Load<TextAsset>("Lost"));
+    EXPECT_FALSE(Assets::Load<TextAsset>("Nothing"));
+    EXPECT_EQ(errors, 2);
 }
 
 }  // namespace
