@@ -16,9 +16,13 @@ namespace {
 /// Left to itself the allocator raises the bar after each such block and then keeps the freed memory.
 constexpr int kOwnMappingBytes = 1 << 20;
 /// Free memory at the top of the heap goes back to the system only past this much. A software renderer takes and frees
-/// blocks of a few hundred kilobytes in every draw, and giving them back cost a page fault for each of their pages
-/// when they were taken again, some two hundred a frame. Each thread's heap keeps as much, so more costs megabytes.
-constexpr int kKeptFreeBytes = 1 << 20;
+/// about a megabyte in every frame, in blocks of up to a few hundred kilobytes, and giving it back cost a page fault
+/// for each of its pages when it was taken again. With a megabyte and a quarter kept it still was, with two hardly.
+constexpr int kKeptFreeBytes = 2 << 20;
+/// All threads share one heap. With a heap of its own, each thread kept as much free memory as the main one, and the
+/// short-lived threads that read pictures and open sounds held megabytes of it between them; the renderer's threads,
+/// the only others that live long, hardly allocate while they draw.
+constexpr int kHeaps = 1;
 
 using Work = std::vector<std::function<void()>>;
 
@@ -61,6 +65,7 @@ Runtime::Runtime(RuntimeOptions options) {
     Check(!gState, "There is a runtime already");
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
+    mallopt(M_ARENA_MAX, kHeaps);
     gState = std::make_unique<RuntimeState>(RuntimeState{std::move(options)});
     // Made first, so that they go last.
     Files::DataFolder();
