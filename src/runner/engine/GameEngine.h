@@ -198,8 +198,6 @@ private:
     Routine ReadRunnerPicturesAhead();
     Routine LoadSettings(bool isTutorial, int tutorialStep, bool isDebug);
     void SelectBoss();
-    /// Has the music of the first locations and of the boss loaded while the run loads.
-    void HoldRunMusic();
     void HandleDefaultTrackLoaded();
     Routine LoadActor(AssetReference reference);
     void AbandonLoading(std::string_view what);

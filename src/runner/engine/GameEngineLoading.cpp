@@ -67,7 +67,6 @@ Routine GameEngine::LoadSettings(bool isTutorial, int tutorialStep, bool isDebug
     _isTutorial = isTutorial;
     SelectBoss();
     if (!_trackManager->Setup(this, isTutorial, tutorialStep, isDebug)) co_return AbandonLoading("a location");
-    HoldRunMusic();
     if (isDebug) ApplyDebugSettings();
 }
 
@@ -82,20 +81,6 @@ void GameEngine::SelectBoss() {
         _currentBossData = unlocked.front();
     }
     if (_currentBossData) _currentBossData->SetupBoss();
-}
-
-void GameEngine::HoldRunMusic() {
-    std::vector<AssetReference> music;
-    for (const AssetPtr<LocationData>& location : {_trackManager->CurrentLocation(), _trackManager->NextLocation()}) {
-        if (!location) continue;
-        music.push_back(location->DefaultPool.BGMusic);
-        for (const TrackSegmentSubLocationPool& pool : location->SubLocationsPool) music.push_back(pool.BGMusic);
-    }
-    if (const AssetPtr<BossData>& boss = _currentBossData) {
-        music.insert(music.end(),
-                     {boss->BossIntroMusic, boss->BossLevelMusic, boss->BossCompleteMusic, boss->BossExitSFX});
-    }
-    _gameAudio->HoldSounds(music);
 }
 
 void GameEngine::HandleDefaultTrackLoaded() {
