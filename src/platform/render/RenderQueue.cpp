@@ -84,7 +84,9 @@ void RenderQueue::Begin(const Camera* camera, Rect opening, glm::ivec2 size) {
 }
 
 void RenderQueue::Sort() {
-    // Near things first spares the pixels behind them; equal meshes stay together so that they become one draw.
+    // Near things first spares the pixels behind them; equal meshes stay together so that they become one draw. A
+    // backdrop goes after all else: a room around the scene is near at its edges, but most of it lies behind what
+    // stands in it.
     _nearest.clear();
     for (const Item& item : _opaque) {
         float& distance = _nearest.try_emplace(item.Solid.Shape, item.Distance).first->second;
@@ -92,7 +94,7 @@ void RenderQueue::Sort() {
     }
     for (Item& item : _opaque) item.Distance = _nearest[item.Solid.Shape];
     std::ranges::sort(_opaque, {}, [](const Item& item) {
-        return std::tuple(item.Distance, item.Solid.Shape, item.Solid.Look, item.Arrival);
+        return std::tuple(item.Solid.Backdrop, item.Distance, item.Solid.Shape, item.Solid.Look, item.Arrival);
     });
     std::ranges::sort(_sorted, {}, [](const Item& item) {
         return std::tuple(item.Solid.SortingOrder, -item.Distance, item.Arrival);

@@ -9,7 +9,8 @@ class Renderer : public Drawable {
 public:
     /// Shared with canvases; higher is drawn later.
     int SortingOrder = 0;
-    /// Part of the sky: neither bent nor fogged, and tinted with it.
+    /// Part of the sky, or of a room around the scene: neither bent nor fogged, tinted with the sky, and, if it is a
+    /// solid mesh, drawn after the other solid meshes, which stand in front of it.
     bool Backdrop = false;
 
     PLATFORM_COMPONENT(Renderer, Drawable, (SortingOrder, Backdrop))

@@ -501,7 +501,7 @@ TEST_F(Render, OnlyTheSeenPartsOfAMeshAreDrawnWhereverTheyLieInItsOrder) {
     EXPECT_EQ(At(moved, 0.75f, 0.75f), kGreen);
 }
 
-TEST_F(Render, TheGroundUnderTheCameraIsDrawnBeforeWhatStandsFurtherOn) {
+TEST_F(Render, TheGroundUnderTheCameraIsDrawnBeforeWhatStandsFurtherOnUnlessItIsABackdrop) {
     // Its middle lies beyond the square, its near end behind the camera.
     const AssetPtr<Mesh> ground = MakeAsset<Mesh>(std::vector<MeshVertex>{{{-1, -0.5f, -20}, kUp, {}},
                                                                           {{-1, -0.5f, 40}, kUp, {}},
@@ -509,12 +509,16 @@ TEST_F(Render, TheGroundUnderTheCameraIsDrawnBeforeWhatStandsFurtherOn) {
                                                                           {{1, -0.5f, -20}, kUp, {}}},
                                                   std::vector<uint32_t>{0, 1, 2, 0, 2, 3});
     AddSquare(kRed, {});
-    Node::Create("Ground")->Add<MeshRenderer>()->SharedMesh = ground;
+    const Ref<MeshRenderer> renderer = Node::Create("Ground")->Add<MeshRenderer>();
+    renderer->SharedMesh = ground;
 
-    RenderQueue queue;
-    queue.Collect(_camera.Get());
-    ASSERT_EQ(queue.Opaque().size(), 2);
-    EXPECT_EQ(queue.Opaque().front().Solid.Shape, ground.Get());
+    for (const bool backdrop : {false, true}) {
+        renderer->Backdrop = backdrop;
+        RenderQueue queue;
+        queue.Collect(_camera.Get());
+        ASSERT_EQ(queue.Opaque().size(), 2);
+        EXPECT_EQ((backdrop ? queue.Opaque().back() : queue.Opaque().front()).Solid.Shape, ground.Get()) << backdrop;
+    }
 }
 
 TEST_F(Render, WhatTheBendBringsIntoViewIsNotCulled) {
