@@ -8,6 +8,7 @@
 
 #include "platform/content/Assets.h"
 #include "platform/content/Catalogue.h"
+#include "platform/core/FrameNotes.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 
@@ -289,6 +290,7 @@ int Texture::LastLevel() const {
 }
 
 void Texture::UploadAll() {
+    const FrameNotes::Scope note("upload picture", _file.empty() ? AssetName() : _file.filename().string());
     std::vector<Bitmap> levels;
     if (_ahead.valid()) {
         levels = std::exchange(_ahead, {}).get();
