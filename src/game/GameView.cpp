@@ -133,11 +133,12 @@ void GameView::OnLoadingOverlayClosed() {
 }
 
 void GameView::HandleMissionComplete(std::shared_ptr<Mission> mission) {
-    // The results show the reward, which nothing in the run has drawn; the tally comes first.
+    // The results show the reward, which nothing in the run has drawn; the tally comes first. It goes to the device
+    // only as the results draw it, since the run may go on, and sending a sheet costs a frame of play.
     if (const AssetPtr<CharacterData>& hero = _gameEngine->CharacterData()) {
         const AssetReference& reward = MissionCompletePopup::RewardPicture(*mission, *hero);
         _rewardPicture = {Services::Addressables()->LoadAssetFromReferenceNonAsync<Sprite>(reward)};
-        RunTask(ReadPicturesAheadAsTheyCome(_rewardPicture, /*inPerspective=*/false));
+        RunTask(ReadPicturesAheadAsTheyCome(_rewardPicture, /*inPerspective=*/false, SendAhead::OnFirstDraw));
     }
     _timer->CompleteTimer();
     MissionCompleteOverlayVO vo;

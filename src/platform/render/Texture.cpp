@@ -189,9 +189,11 @@ void Texture::KeepForNextScreen() {
     _keptThroughCount = std::max(_keptThroughCount, Pictures().Count);
 }
 
-void Texture::ReadAhead(bool inPerspective) {
+void Texture::ReadAhead(bool inPerspective, SendAhead send) {
     KeepForNextScreen();
+    const bool wasReading = _ahead.valid();
     StartReading(inPerspective);
+    if (send == SendAhead::OnFirstDraw && !wasReading) std::erase(Pictures().Reading, this);
 }
 
 void Texture::StartReading(bool inPerspective) {
