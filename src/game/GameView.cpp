@@ -58,6 +58,7 @@ void GameView::OnShowStart(const Payload& payload) {
     Listen(true);
     _gameEngine->Setup(hero, _gameAudio, _isTutorial, tutorial->CurrentStepForView(), isDebug);
     _gameAudio->Setup(hero->GetLocalisedAudioData());
+    _gameAudio->HoldRunSounds(*hero);
     _powerupBar->Setup(_gameEngine, hero->Powerups);
     _powerupSymbol->Setup(_gameEngine, _powerupBar);
     _gameEngine->BindToScore({this, [this](int score) { _scoreText->SetText(std::to_string(score)); }});
