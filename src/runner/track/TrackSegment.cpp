@@ -158,6 +158,9 @@ Routine TrackSegment::SpawnPowerup(AssetReference powerupPickup, AssetPtr<Textur
                                    bool disableOnAwake) {
     const AssetPtr<Template> original =
         co_await Services::Addressables()->LoadAssetFromReference<Template>(powerupPickup);
+    // The tile's stars arrive on the frame that the load completes; a copy of the power-up as well would make it one
+    // of the longest frames of play. The tile is far ahead, and a frame later looks the same.
+    co_await NextFrame();
     if (!original || _powerup) co_return;
     _powerup = Place(original, _placedPowerupPosition);
     _powerup->Get<PowerupPickup>()->SetCharacterPowerupTexture(powerupTexture, disableOnAwake);
