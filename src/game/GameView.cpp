@@ -59,6 +59,7 @@ void GameView::OnShowStart(const Payload& payload) {
     _gameEngine->Setup(hero, _gameAudio, _isTutorial, tutorial->CurrentStepForView(), isDebug);
     _gameAudio->Setup(hero->GetLocalisedAudioData());
     _gameAudio->HoldRunSounds(*hero);
+    _missionQuestionScene = Assets::TryLoad<SceneData>(TypeName<MissionCompleteInGameOverlay>());
     _powerupBar->Setup(_gameEngine, hero->Powerups);
     _powerupSymbol->Setup(_gameEngine, _powerupBar);
     _gameEngine->BindToScore({this, [this](int score) { _scoreText->SetText(std::to_string(score)); }});
@@ -119,6 +120,7 @@ void GameView::StartRunWhenReady() {
 
 void GameView::OnHideStart() {
     _leaving = true;
+    _missionQuestionScene = {};
     SettleFinishedRun();
     if (!_runCompleted) Services::TutorialService()->FailedTutorialStep<GameView>();
     Services::HelpingHand()->Hide();
