@@ -3,12 +3,18 @@
 #include "app/startup/Services.h"
 #include "app/util/ListExtension.h"
 #include "platform/audio/AudioClip.h"
+#include "progression/inventory/InventoryService.h"
 #include "runner/actors/BaseActor.h"
+#include "runner/actors/powers/ShootingSuperPowerCharacterSettings.h"
+#include "runner/actors/powers/SuperPower.h"
 #include "services/audio/AudioChannel.h"
 #include "services/audio/SoundManager.h"
 #include "services/audio/Sounds.h"
 #include "services/content/AddressablesService.h"
 #include "services/content/CharacterAudioData.h"
+#include "services/content/CharacterData.h"
+#include "services/content/VehicleData.h"
+#include "services/save/GameData.h"
 
 namespace {
 
@@ -22,6 +28,13 @@ constexpr float kHitFadeSeconds = 0.2f;
 constexpr double kStarSoundGap = 0.2;
 constexpr float kCheerThreshold = 0.65f;
 constexpr bool kLooped = true;
+/// Reading a clip costs up to a few tenths of a millisecond; the run's loading takes many more frames than this needs.
+constexpr int kSoundsHeldPerFrame = 2;
+/// The short effects that a run plays by name, the first heard first. Music and the offer's loop are left to load as
+/// they start: each is tens of times the size of an effect, and held for the run they would raise its memory.
+constexpr std::array kRunSoundNames = {Sounds::SndCollect2, Sounds::SndCollect1, Sounds::SndPowerupPickedUp,
+                                       Sounds::explosion,   Sounds::EnterPortal, Sounds::qv_fail2,
+                                       Sounds::qv_sting1};
 
 AudioChannel& Music() {
     return *Services::Sound()->BGChannel;
@@ -69,6 +82,57 @@ void GameAudio::UnRegisterActor(Ref<BaseActor> actor) {
     }
     actor->EventLaneChanged.RemoveOwnedBy(this);
     _actor = nullptr;
+}
+
+void GameAudio::HoldRunSounds(const CharacterData& hero) {
+    for (const char* name : kRunSoundNames) _soundsToHold.emplace_back(SoundPaths::Paths().at(name));
+    if (Services::Data()) _soundsToHold.push_back(Services::Data()->ButtonClickSound());
+    QueueSounds(*_characterAudioData);
+    for (const AssetPtr<SuperPower>& power : hero.Powerups) {
+        if (!power) continue;
+        QueueSounds(power->SuperPowerSequenceVFX);
+        for (const SuperPowerSettings& level : power->SettingsPerLevel) {
+            const auto shooting = level.CharacterSettings.As<ShootingSuperPowerCharacterSettings>();
+            if (shooting) QueueSounds(shooting->FirableItemFiredSFX);
+        }
+    }
+    for (const AssetPtr<VehicleData>& vehicle : Services::InventoryService()->GetUnlockedVehicles(hero.CharacterName)) {
+        if (vehicle && vehicle->VehicleAudio) QueueSounds(*vehicle->VehicleAudio);
+    }
+    StartHolding();
+}
+
+void GameAudio::QueueSounds(const CharacterAudioData& sounds) {
+    for (const std::vector<AssetReference>* list :
+         {&sounds.JumpSounds, &sounds.LandSounds, &sounds.PowerupStartedSounds, &sounds.HitObjectSounds,
+          &sounds.ChangeLaneSounds, &sounds.SlideSounds, &sounds.CharacterCheerSounds, &sounds.VehicleFlyIntro,
+          &sounds.VehicleIdle}) {
+        QueueSounds(*list);
+    }
+}
+
+void GameAudio::QueueSounds(const std::vector<AssetReference>& sounds) {
+    for (const AssetReference& sound : sounds) {
+        if (sound) _soundsToHold.push_back(sound.Key);
+    }
+}
+
+void GameAudio::StartHolding() {
+    if (!_holding && !_soundsToHold.empty()) _holding = RunTask(LoadHeldSounds());
+}
+
+Routine GameAudio::LoadHeldSounds() {
+    // A sound that is played when it is asked for may come before its turn here; it is loaded once all the same.
+    for (size_t next = 0; next < _soundsToHold.size(); co_await NextFrame()) {
+        for (const size_t end = std::min(next + kSoundsHeldPerFrame, _soundsToHold.size()); next < end; ++next) {
+            AssetPtr<AudioClip> clip = Assets::TryLoad<AudioClip>(_soundsToHold[next]);
+            if (clip && std::ranges::find(_heldSounds, clip) == _heldSounds.end()) _heldSounds.push_back(clip);
+        }
+    }
+    _soundsToHold.clear();
+    size_t bytes = 0;
+    for (const AssetPtr<AudioClip>& clip : _heldSounds) bytes += clip->Ogg().size();
+    Log::Info("The run holds {} sounds, {} bytes", _heldSounds.size(), bytes);
 }
 
 void GameAudio::BGChannel_OnAudioComplete(const std::string& clipName) {

@@ -4,6 +4,7 @@
 
 class BaseActor;
 class CharacterAudioData;
+class CharacterData;
 namespace platform {
 class AudioClip;
 }
@@ -15,6 +16,9 @@ public:
     void Setup(AssetPtr<CharacterAudioData> characterAudioData);
     void RegisterActor(Ref<BaseActor> actor);
     void UnRegisterActor(Ref<BaseActor> actor);
+    /// Loads the short clips that a run of `hero` may play, a few on each frame while the run loads, and holds them
+    /// while this lives, so that no step of play reads an effect from its file. Music loads as it starts.
+    void HoldRunSounds(const CharacterData& hero);
 
     // Music.
     void IntroStarted();
@@ -44,6 +48,11 @@ private:
     /// Remembers the clip, so that the level music comes back when it ends.
     void PlayBossCompleteMusic(const AssetReference& music);
     Routine PlayVehicleIdle(AssetReference idle);
+    /// Sounds to hold once `StartHolding` is called.
+    void QueueSounds(const std::vector<AssetReference>& sounds);
+    void QueueSounds(const CharacterAudioData& sounds);
+    void StartHolding();
+    Routine LoadHeldSounds();
 
     void Jump();
     void Land();
@@ -60,6 +69,9 @@ private:
     RoutineHandle _vehicleIdleLoad;
     std::string _clipToResetLevelMusic;
     size_t _characterCheerSFX = 0;
+    std::vector<std::string> _soundsToHold;
+    std::vector<AssetPtr<AudioClip>> _heldSounds;
+    RoutineHandle _holding;
 
     PLATFORM_COMPONENT(GameAudio, Component, ())
 };

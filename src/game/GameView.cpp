@@ -58,6 +58,8 @@ void GameView::OnShowStart(const Payload& payload) {
     Listen(true);
     _gameEngine->Setup(hero, _gameAudio, _isTutorial, tutorial->CurrentStepForView(), isDebug);
     _gameAudio->Setup(hero->GetLocalisedAudioData());
+    _gameAudio->HoldRunSounds(*hero);
+    _missionQuestionScene = Assets::TryLoad<SceneData>(TypeName<MissionCompleteInGameOverlay>());
     _powerupBar->Setup(_gameEngine, hero->Powerups);
     _powerupSymbol->Setup(_gameEngine, _powerupBar);
     _gameEngine->BindToScore({this, [this](int score) { _scoreText->SetText(std::to_string(score)); }});
@@ -118,6 +120,7 @@ void GameView::StartRunWhenReady() {
 
 void GameView::OnHideStart() {
     _leaving = true;
+    _missionQuestionScene = {};
     SettleFinishedRun();
     if (!_runCompleted) Services::TutorialService()->FailedTutorialStep<GameView>();
     Services::HelpingHand()->Hide();
@@ -133,11 +136,12 @@ void GameView::OnLoadingOverlayClosed() {
 }
 
 void GameView::HandleMissionComplete(std::shared_ptr<Mission> mission) {
-    // The results show the reward, which nothing in the run has drawn; the tally comes first.
+    // The results show the reward, which nothing in the run has drawn; the tally comes first. It goes to the device
+    // only as the results draw it, since the run may go on, and sending a sheet costs a frame of play.
     if (const AssetPtr<CharacterData>& hero = _gameEngine->CharacterData()) {
         const AssetReference& reward = MissionCompletePopup::RewardPicture(*mission, *hero);
         _rewardPicture = {Services::Addressables()->LoadAssetFromReferenceNonAsync<Sprite>(reward)};
-        RunTask(ReadPicturesAheadAsTheyCome(_rewardPicture, /*inPerspective=*/false));
+        RunTask(ReadPicturesAheadAsTheyCome(_rewardPicture, /*inPerspective=*/false, SendAhead::OnFirstDraw));
     }
     _timer->CompleteTimer();
     MissionCompleteOverlayVO vo;

@@ -102,6 +102,8 @@ private:
     std::shared_ptr<Mission> _missionCompleted;
     /// The picture of the results' reward, read ahead as the mission is done.
     std::vector<platform::AnyAssetPtr> _rewardPicture;
+    /// The scene of the mission's question, read under the cover, so that asking it mid-run only builds it.
+    platform::AnyAssetPtr _missionQuestionScene;
     bool _hasCompletedMission = false;
     bool _isTutorial = false;
     bool _assetsLoaded = false;

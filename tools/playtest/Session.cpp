@@ -8,6 +8,7 @@
 #include "app/startup/Services.h"
 #include "app/view/ViewManager.h"
 #include "boot/Boot.h"
+#include "platform/core/FrameNotes.h"
 #include "platform/core/Json.h"
 #include "platform/device/Device.h"
 #include "platform/device/Window.h"
@@ -87,7 +88,9 @@ int Session::FramesIn(float seconds) {
 
 Session::Session(SessionOptions options)
     : _listener([this](LogLevel level, std::string_view line) { NoteLogLine(level, line); }),
+      _explainOverMs(options.ExplainOverMs),
       _runtime(std::move(options.Runtime)) {
+    FrameNotes::Listen(_explainOverMs.has_value());
     if (options.Render) {
         _window = Window::Open({Device::kProductName, options.Size.x, options.Size.y, true});
         if (!_window) throw StepFailure("there is no graphics device; try --no-render");
@@ -114,7 +117,9 @@ void Session::Step() {
     }
     // A frame belongs to the wipe if the wipe is in its picture; the first frame after it shows the new view.
     const Ref<ViewManager> views = Services::View();
-    if (views && views->IsTransitionShowing()) {
+    const bool underWipe = views && views->IsTransitionShowing();
+    if (_explainOverMs) Explain(stepMs, frameMs, underWipe);
+    if (underWipe) {
         ++_measures.WipeFrames;
         _measures.WipeFrameMs = std::max(_measures.WipeFrameMs, frameMs.value_or(0));
     } else {
@@ -131,6 +136,15 @@ void Session::Step() {
     FailOnErrors();
 
     if (Runtime::QuitRequest() && !IgnoreQuit) throw StepFailure("the game has quit");
+}
+
+void Session::Explain(double stepMs, std::optional<double> frameMs, bool underWipe) {
+    std::vector<std::string> notes = FrameNotes::Take();
+    if (frameMs.value_or(stepMs) <= *_explainOverMs) return;
+    const Json line = {{"long_frame", Time::Frame()}, {"frame_ms", Rounded(frameMs.value_or(0))},
+                       {"step_ms", Rounded(stepMs)},  {"under_wipe", underWipe},
+                       {"in_play", ShowsPlay()},      {"notes", std::move(notes)}};
+    fmt::print(stderr, "{}\n", DumpJson(line));
 }
 
 void Session::Wait(float seconds) {

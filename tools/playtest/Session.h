@@ -20,6 +20,9 @@ struct SessionOptions {
     RuntimeOptions Runtime;
     glm::ivec2 Size{1280, 720};
     bool Render = true;
+    /// Each frame longer than this, drawn or (with no picture) only stepped, is told on the error stream with what it
+    /// loaded, built, uploaded and wrote.
+    std::optional<double> ExplainOverMs;
 };
 
 /// The real game on a virtual clock, with a finger to play it.
@@ -78,12 +81,14 @@ private:
     };
 
     void NoteLogLine(LogLevel level, std::string_view line);
+    void Explain(double stepMs, std::optional<double> frameMs, bool underWipe);
 
     std::mutex _logMutex;
     std::vector<std::string> _allowed;
     std::vector<std::string> _errors;
     LogListener _listener;
     Measures _measures;
+    std::optional<double> _explainOverMs;
     /// Before the runtime, so that the graphics device outlives what was drawn with it.
     std::unique_ptr<Window> _window;
     Runtime _runtime;

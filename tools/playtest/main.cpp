@@ -6,7 +6,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: playtest [--data DIR] [--size 1280x720] [--locale en_GB] [--seed N] [--link URL] [--no-render] SCRIPT|-";
+    "usage: playtest [--data DIR] [--size 1280x720] [--locale en_GB] [--seed N] [--link URL] [--no-render]"
+    " [--explain MS] SCRIPT|-";
 constexpr int kUsageStatus = 2;
 
 struct Arguments {
@@ -24,6 +25,8 @@ bool ReadOption(std::string_view name, const char* value, playtest::SessionOptio
         options.Runtime.Seed = std::strtoull(value, nullptr, 10);
     } else if (name == "--link") {
         options.Runtime.LaunchAddress = value;
+    } else if (name == "--explain") {
+        options.ExplainOverMs = std::strtod(value, nullptr);
     } else {
         return false;
     }

@@ -3,6 +3,7 @@
 #include "platform/content/Catalogue.h"
 #include "platform/content/ContentCheck.h"
 #include "platform/content/ContentReader.h"
+#include "platform/core/FrameNotes.h"
 #include "platform/core/Json.h"
 #include "platform/scene/Template.h"
 
@@ -75,6 +76,7 @@ const AssetLoader kTextLoader("text", TypeName<TextAsset>(), &LoadText);
 
 AnyAssetPtr RunLoader(const CatalogueEntry& entry) {
     const ContentScope scope(&entry);
+    const FrameNotes::Scope note(entry.Kind, entry.Key);
     try {
         const AssetLoader* const loader = AssetLoader::Find(entry.Kind);
         if (!loader) throw std::runtime_error("nothing loads the kind " + entry.Kind);
@@ -135,6 +137,7 @@ std::vector<AnyAssetPtr> Assets::LoadAll(std::string_view key, std::string_view 
 }
 
 size_t Assets::UnloadUnused() {
+    const FrameNotes::Scope note("unload unused", "assets");
     size_t unloaded = 0, forgotten = 0;
     // Forgetting one record may leave another that only it held; an entry still loading has no asset yet.
     do {

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/core/FrameNotes.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 
@@ -98,6 +99,7 @@ bool Files::Write(const Path& path, std::string_view bytes) {
 }
 
 bool Files::WriteBeside(const Path& path, std::string_view bytes) {
+    const FrameNotes::Scope note("write and sync", path.filename().string());
     if (path.has_parent_path()) CreateFolder(path.parent_path());
     const Path temporary = TemporaryFor(path);
     if (WriteAndSync(temporary, bytes)) return true;
@@ -107,6 +109,7 @@ bool Files::WriteBeside(const Path& path, std::string_view bytes) {
 }
 
 bool Files::PutInPlace(const Path& path) {
+    const FrameNotes::Scope note("put in place", path.filename().string());
     const Path temporary = TemporaryFor(path);
     if (std::rename(temporary.c_str(), path.c_str()) == 0) return true;
     Log::Error("Cannot write {}: {}", path.string(), std::strerror(errno));

@@ -39,9 +39,9 @@ public:
 
     /// Starts reading its sheet, as `Texture::ReadAhead` does, for a sprite that is soon shown. False while the sheet
     /// is on its way, when there is nothing yet to read.
-    bool ReadAhead(bool inPerspective = false) const {
+    bool ReadAhead(bool inPerspective = false, SendAhead send = SendAhead::Soon) const {
         Texture* const texture = GetTexture();
-        if (texture) texture->ReadAhead(inPerspective);
+        if (texture) texture->ReadAhead(inPerspective, send);
         return texture;
     }
     void OnRequested() override {

@@ -15,40 +15,40 @@ AnyAssetPtr PictureNamed(const std::string& key) {
     return Assets::TryLoad<Texture>(key);
 }
 
-void CollectPictures(const Json& data, std::vector<AnyAssetPtr>& into) {
+void CollectPictures(const Json& data, bool hiddenToo, std::vector<AnyAssetPtr>& into) {
     if (data.is_string()) {
         if (AnyAssetPtr picture = PictureNamed(data.get<std::string>())) into.push_back(std::move(picture));
         return;
     }
     if (!data.is_structured()) return;
-    if (const auto active = data.find("active"); active != data.end() && *active == false) return;
-    for (const Json& each : data) CollectPictures(each, into);
+    if (const auto active = data.find("active"); !hiddenToo && active != data.end() && *active == false) return;
+    for (const Json& each : data) CollectPictures(each, hiddenToo, into);
 }
 
 }  // namespace
 
-std::vector<AnyAssetPtr> PicturesOf(const Template& original) {
+std::vector<AnyAssetPtr> PicturesOf(const Template& original, bool hiddenToo) {
     std::vector<AnyAssetPtr> pictures;
-    CollectPictures(original.Data(), pictures);
+    CollectPictures(original.Data(), hiddenToo, pictures);
     return pictures;
 }
 
-bool ReadPicturesAhead(const std::vector<AnyAssetPtr>& pictures, bool inPerspective) {
+bool ReadPicturesAhead(const std::vector<AnyAssetPtr>& pictures, bool inPerspective, SendAhead send) {
     bool all = true;
     for (const AnyAssetPtr& picture : pictures) {
         if (const AssetPtr<Sprite> sprite = picture.As<Sprite>()) {
-            all = sprite->ReadAhead(inPerspective) && all;
+            all = sprite->ReadAhead(inPerspective, send) && all;
             continue;
         }
         Texture* texture = picture.As<Texture>().Get();
         if (const AssetPtr<Material> material = picture.As<Material>()) texture = material->ShownTexture();
-        if (texture) texture->ReadAhead(inPerspective);
+        if (texture) texture->ReadAhead(inPerspective, send);
     }
     return all;
 }
 
-Routine ReadPicturesAheadAsTheyCome(const std::vector<AnyAssetPtr>& pictures, bool inPerspective) {
-    co_await Until([&pictures, inPerspective] { return ReadPicturesAhead(pictures, inPerspective); });
+Routine ReadPicturesAheadAsTheyCome(const std::vector<AnyAssetPtr>& pictures, bool inPerspective, SendAhead send) {
+    co_await Until([&pictures, inPerspective, send] { return ReadPicturesAhead(pictures, inPerspective, send); });
 }
 
 }  // namespace platform

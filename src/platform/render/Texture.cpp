@@ -8,6 +8,7 @@
 
 #include "platform/content/Assets.h"
 #include "platform/content/Catalogue.h"
+#include "platform/core/FrameNotes.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 
@@ -188,9 +189,11 @@ void Texture::KeepForNextScreen() {
     _keptThroughCount = std::max(_keptThroughCount, Pictures().Count);
 }
 
-void Texture::ReadAhead(bool inPerspective) {
+void Texture::ReadAhead(bool inPerspective, SendAhead send) {
     KeepForNextScreen();
+    const bool wasReading = _ahead.valid();
     StartReading(inPerspective);
+    if (send == SendAhead::OnFirstDraw && !wasReading) std::erase(Pictures().Reading, this);
 }
 
 void Texture::StartReading(bool inPerspective) {
@@ -289,6 +292,7 @@ int Texture::LastLevel() const {
 }
 
 void Texture::UploadAll() {
+    const FrameNotes::Scope note("upload picture", _file.empty() ? AssetName() : _file.filename().string());
     std::vector<Bitmap> levels;
     if (_ahead.valid()) {
         levels = std::exchange(_ahead, {}).get();

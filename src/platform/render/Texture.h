@@ -9,6 +9,10 @@
 
 namespace platform {
 
+/// When a picture read ahead goes to the device: on a frame soon after its reading is done, or only on its first draw,
+/// for one that a later screen shows while the frames until then must stay short.
+enum class SendAhead { Soon, OnFirstDraw };
+
 /// A picture that can be drawn. Its coordinates run from (0, 0) at the bottom left to (1, 1) at the top right.
 class Texture : public Asset {
 public:
@@ -61,7 +65,7 @@ public:
     /// Keeps it so, and starts reading a picture that is not on the device from its file, on a thread of its own, so
     /// that its first draw need not wait for the whole of it. One that will be drawn in perspective is read with its
     /// smaller levels, also if it is on the device without them.
-    void ReadAhead(bool inPerspective = false);
+    void ReadAhead(bool inPerspective = false, SendAhead send = SendAhead::Soon);
     /// For the renderer, before a frame's first `Upload`: starts reading a picture that is not on the device, as
     /// `ReadAhead` does but for this frame only, so that the pictures a frame shows first are read side by side.
     void StartReading(bool inPerspective);

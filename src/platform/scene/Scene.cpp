@@ -1,6 +1,7 @@
 #include "platform/scene/Scene.h"
 
 #include "platform/content/Assets.h"
+#include "platform/core/FrameNotes.h"
 #include "platform/scene/NodeBuilder.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/World.h"
@@ -29,6 +30,7 @@ std::vector<Ref<Node>> Scene::Roots() const {
 }
 
 Ref<Scene> Scenes::Load(std::string_view key, SceneMode mode) {
+    const FrameNotes::Scope note("scene built", key);
     const AssetPtr<SceneData> data = Assets::Load<SceneData>(key);
     if (!data) return nullptr;
     if (mode == SceneMode::Single) {

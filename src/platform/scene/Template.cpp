@@ -2,6 +2,7 @@
 
 #include "platform/content/Assets.h"
 #include "platform/content/ContentCheck.h"
+#include "platform/core/FrameNotes.h"
 #include "platform/core/Json.h"
 #include "platform/scene/NodeBuilder.h"
 #include "platform/scene/Scene.h"
@@ -85,6 +86,7 @@ Ref<Node> Make(const Template& original, const Placement& placement, Scene* scen
 Template::Template(const Json& data) : _data(std::make_shared<const Json>(Expand(data))) {}
 
 Ref<Node> Instantiate(const AssetPtr<Template>& original, const Placement& placement) {
+    const FrameNotes::Scope note("instantiate", original->AssetName());
     return Make(*original, placement, HomeOf(placement));
 }
 

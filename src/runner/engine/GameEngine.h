@@ -157,7 +157,7 @@ public:
     /// Starts reading what the boss's intro shows, for a boss met some way ahead.
     void ReadBossPicturesAhead();
     /// What was read ahead while the run loaded and is still undrawn is let go as its cover lifts; a boss already
-    /// ahead then has its pictures read again.
+    /// ahead then has its pictures read again, and the runner's hidden parts have theirs read.
     void CoverLifted();
     const AssetPtr<Texture>& PowerupIcon() const { return _powerupIcon; }
     float CurrentActorsRunningSpeed() const;

@@ -47,6 +47,14 @@ void GameEngine::ReadBossPicturesAhead() {
 
 void GameEngine::CoverLifted() {
     if (!_bossPictures.empty()) ReadBossPicturesAhead();
+    // The runner's hidden parts, the glow of a power and the burst of a hit, would send their sheet to the device on
+    // the busy frame of the first power; read now, it goes on one of the calm first frames of the run.
+    const AssetPtr<Template> runner =
+        _characterData ? Assets::TryLoad<Template>(_characterData->Character.Key) : nullptr;
+    if (runner) {
+        _runnerPictures = PicturesOf(*runner, /*hiddenToo=*/true);
+        RunTask(ReadPicturesAheadAsTheyCome(_runnerPictures, /*inPerspective=*/true));
+    }
 }
 
 void GameEngine::BossSectionStarted() {

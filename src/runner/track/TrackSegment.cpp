@@ -23,6 +23,9 @@ constexpr int kSpeedBoostRedraws = 10;
 constexpr float kStarsPoppingPerSecond = 200;
 constexpr float kFirstStarDelay = 0.1f;
 constexpr float kStarPopSeconds = 0.5f;
+/// Stars that pop in are placed all at once, for their timing; the others a few a frame, since a whole tile's at once
+/// made one of the longest steps of play.
+constexpr int kStarsPlacedPerFrame = 4;
 
 /// A power-up authored up to this high hovers over the floor, or ducks under an obstacle.
 constexpr float kGroundPowerupLimit = 1;
@@ -126,17 +129,21 @@ Routine TrackSegment::PlaceStars(AssetReference basicPickup, bool animateIn, flo
         co_await Services::Addressables()->LoadAssetFromReference<Template>(basicPickup);
     if (!original) co_return;
 
+    std::vector<std::pair<Vec3, int>> stars;
+    ForEachStar([&](Vec3 position, int indexOnPath) { stars.emplace_back(position, indexOnPath); });
     float turn = animationOffset;
-    ForEachStar([&](Vec3 position, int indexOnPath) {
+    for (size_t placed = 0; placed < stars.size(); ++placed) {
+        if (!animateIn && placed > 0 && placed % kStarsPlacedPerFrame == 0) co_await NextFrame();
+        const auto [position, indexOnPath] = stars[placed];
         const Ref<Node> star = Place(original, position);
         star->Get<Pickup>()->OffsetRotation(indexOnPath);
-        if (!animateIn) return;
+        if (!animateIn) continue;
         const Vec3 scale = star->LocalScale();
         star->SetLocalScale({});
         Tween::Scale(star, scale, kStarPopSeconds)
             .Eased(Ease::OutBack)
             .Delay(turn++ / kStarsPoppingPerSecond + kFirstStarDelay);
-    });
+    }
 }
 
 void TrackSegment::PlacePowerupOnTrack(AssetReference powerupPickup, AssetPtr<Texture> powerupTexture,
@@ -158,6 +165,9 @@ Routine TrackSegment::SpawnPowerup(AssetReference powerupPickup, AssetPtr<Textur
                                    bool disableOnAwake) {
     const AssetPtr<Template> original =
         co_await Services::Addressables()->LoadAssetFromReference<Template>(powerupPickup);
+    // The tile's stars arrive on the frame that the load completes; a copy of the power-up as well would make it one
+    // of the longest frames of play. The tile is far ahead, and a frame later looks the same.
+    co_await NextFrame();
     if (!original || _powerup) co_return;
     _powerup = Place(original, _placedPowerupPosition);
     _powerup->Get<PowerupPickup>()->SetCharacterPowerupTexture(powerupTexture, disableOnAwake);

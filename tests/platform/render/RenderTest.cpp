@@ -387,6 +387,30 @@ TEST_F(Render, APictureReadAheadGoesToTheDeviceEarlyAndIsLetGoIfNotDrawn) {
     EXPECT_EQ(At(0.5f, 0.5f), kRed);
 }
 
+// A picture read ahead to be sent on its first draw stays off the device until then, while one to be sent soon goes.
+TEST_F(Render, APictureReadAheadForItsFirstDrawIsSentOnlyThen) {
+    const TemporaryFolder folder;
+    Bitmap red(8, 8);
+    for (int y = 0; y < red.Height; ++y) {
+        for (uint8_t* pixel = red.Row(y); pixel != red.Row(y + 1); pixel += 4) pixel[0] = pixel[3] = 255;
+    }
+    ASSERT_TRUE(Files::Write(folder / "soon.png", red.EncodePng()));
+    ASSERT_TRUE(Files::Write(folder / "later.png", red.EncodePng()));
+    const AssetPtr<Texture> soon = Texture::FromFile(folder / "soon.png");
+    const AssetPtr<Texture> later = Texture::FromFile(folder / "later.png");
+    Texture::CountDrawsFromNow();
+    soon->ReadAhead();
+    later->ReadAhead(/*inPerspective=*/false, SendAhead::OnFirstDraw);
+    for (int frame = 0; frame < 30; ++frame) {
+        Graphics::DrawFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+
+    EXPECT_EQ(Texture::ReleaseUndrawn(), static_cast<size_t>(8 * 8 * 4));
+    AddSheet(Color::White(), 0)->Picture = Sprite::Of(later);
+    EXPECT_EQ(At(0.5f, 0.5f), kRed);
+}
+
 // A picture let go while it is still read ahead is forgotten by the reading, which goes on for the others.
 TEST_F(Render, APictureLetGoWhileReadAheadLeavesTheOthersReading) {
     const TemporaryFolder folder;

@@ -47,11 +47,15 @@ protected:
     Runtime _runtime;
 };
 
-// What a copy would show is found by the keys its fields name, and what is authored inactive is left out.
+// What a copy would show is found by the keys its fields name, and what is authored inactive is left out unless asked
+// for.
 TEST_F(TemplatePictures, AreTheSpritesMaterialsAndPicturesOfTheShownObjects) {
     const AssetPtr<Template> figure = Assets::Load<Template>("Figure");
     EXPECT_THAT(PicturesOf(*figure), UnorderedElementsAre(Assets::Load<Sprite>("dot"), Assets::Load<Material>("Paint"),
                                                           Assets::Load<Texture>("backdrop")));
+    EXPECT_THAT(PicturesOf(*figure, /*hiddenToo=*/true),
+                UnorderedElementsAre(Assets::Load<Sprite>("dot"), Assets::Load<Material>("Paint"),
+                                     Assets::Load<Texture>("backdrop"), Assets::Load<Sprite>("hidden")));
 }
 
 // A sprite whose sheet is still on its way holds the reading back until the sheet is in.

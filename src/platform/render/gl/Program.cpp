@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/core/FrameNotes.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -28,7 +29,10 @@ void AttachShader(GLuint program, GLenum stage, const std::string& source) {
 }  // namespace
 
 void Program::Use(ProgramKind kind) {
-    if (!_program) Build(SourceOf(kind));
+    if (!_program) {
+        const FrameNotes::Scope note("build program", std::to_string(static_cast<int>(kind)));
+        Build(SourceOf(kind));
+    }
     glUseProgram(_program.Name());
 }
 
