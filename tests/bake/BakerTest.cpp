@@ -150,6 +150,30 @@ TEST_F(BakerTest, ShapesAreClosedAndFaceOutwards) {
     }
 }
 
+TEST_F(BakerTest, VerticesAreSharedWhereNothingTellsThemApart) {
+    const std::pair<std::string, size_t> counts[] = {
+        // Three rings of eight and the two poles: the seam and each pole are one.
+        {"sphere: 1", 26},
+        {"sphere: 1, rotate: [0, 30, 0], mirror: x", 52},
+        // Sharp edges and colour boundaries keep theirs apart: the ring where the colours meet is two.
+        {"box: 1, round: 0", 24},
+        {"sphere: 1, stripes: {colors: [ink, sky], count: 2}", 34},
+        // So do the uv of a flat shape, which may carry a picture.
+        {"quad: [1, 1], cuts: 2", 6},
+    };
+    for (const auto& [shape, expected] : counts) {
+        const Mesh mesh = Build("{" + shape + ", detail: 8, at: [9, 7, 5]}").Merged();
+        const Mesh welded = mesh.Welded();
+        EXPECT_EQ(welded.vertices.size(), expected) << shape;
+        ASSERT_EQ(welded.indices.size(), mesh.indices.size()) << shape;
+        for (size_t i = 0; i < mesh.indices.size(); ++i) {
+            EXPECT_LT(
+                glm::distance(welded.vertices[welded.indices[i]].position, mesh.vertices[mesh.indices[i]].position),
+                1e-3f);
+        }
+    }
+}
+
 TEST_F(BakerTest, JointsNestMirrorAndPose) {
     Model model = Build(
         "{joint: Body, at: [0, 1, 0], parts: [{joint: ArmR, at: [1, 1, 0], mirror: x}]},"

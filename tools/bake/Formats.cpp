@@ -11,7 +11,7 @@ namespace bake {
 namespace {
 
 // Whatever may hold or show a model changes with the way that models are built and drawn.
-constexpr int kModelVersion = 7;
+constexpr int kModelVersion = 8;
 
 /// For files that only serve others.
 void BakeNothing(const Source&, const Sources&, Output&) {}

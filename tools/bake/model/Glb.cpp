@@ -42,9 +42,8 @@ std::string EncodeGlb(Mesh mesh) {
         return vertex.position;
     }).update({{"min", {min.x, min.y, min.z}}, {"max", {max.x, max.y, max.z}}});
     addAccessor(mesh.vertices, "VEC3", kFloat, [](const Vertex& vertex) { return vertex.normal; });
-    addAccessor(mesh.vertices, "VEC4", kByte, [](const Vertex& vertex) {
-        return glm::u8vec4(glm::clamp(vertex.color, 0.0f, 1.0f) * 255.0f + 0.5f);
-    })["normalized"] = true;
+    addAccessor(mesh.vertices, "VEC4", kByte,
+                [](const Vertex& vertex) { return EncodedColor(vertex.color); })["normalized"] = true;
     addAccessor(mesh.vertices, "VEC2", kFloat, [](const Vertex& vertex) { return vertex.uv; });
     addAccessor(mesh.indices, "SCALAR", kInteger, [](uint32_t index) { return index; });
     gltf["buffers"].push_back(Json::object({{"byteLength", buffer.size()}}));

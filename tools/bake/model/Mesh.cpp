@@ -1,7 +1,7 @@
 #include "bake/model/Mesh.h"
 
 #include <glm/gtc/matrix_transform.hpp>
-#include <string_view>
+#include <tuple>
 #include <unordered_map>
 
 namespace bake {
@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kNoArea = 1e-7f;
 constexpr float kNudge = 1e-3f;
+/// Points this close are one: a ten-thousandth of a unit, far less than a pixel at any distance the camera comes to.
+constexpr float kWeldGrid = 1e4f;
 
 glm::vec3 UnitOr(glm::vec3 direction, glm::vec3 fallback) {
     const float length = glm::length(direction);
@@ -111,15 +113,31 @@ Mesh Mesh::Clipped(glm::vec3 normal, float distance) const {
 }
 
 Mesh Mesh::Welded() const {
+    // What the same point or normal comes to by two ways of working it out differs in the last bits.
+    const auto snapped = [](glm::vec3 value) { return glm::i32vec3(glm::round(value * kWeldGrid)); };
+    using Key = std::tuple<glm::i32vec3, glm::i32vec3, glm::u8vec4, glm::vec2>;
+    const auto hash = [](const Key& key) {
+        const auto& [position, normal, color, uv] = key;
+        size_t value = 0;
+        for (const int32_t part : {position.x, position.y, position.z, normal.x, normal.y, normal.z}) {
+            value = value * 1000003 ^ std::hash<int32_t>()(part);
+        }
+        return value * 31 ^ (color.r | color.g << 8 | color.b << 16 | static_cast<size_t>(color.a) << 24);
+    };
     Mesh welded;
-    std::unordered_map<std::string_view, uint32_t> known;
+    std::unordered_map<Key, uint32_t, decltype(hash)> known(vertices.size(), hash);
     for (const uint32_t index : indices) {
-        const std::string_view bytes(reinterpret_cast<const char*>(&vertices[index]), sizeof(Vertex));
-        const auto [entry, isNew] = known.emplace(bytes, static_cast<uint32_t>(welded.vertices.size()));
-        if (isNew) welded.vertices.push_back(vertices[index]);
+        const Vertex& vertex = vertices[index];
+        const Key key{snapped(vertex.position), snapped(vertex.normal), EncodedColor(vertex.color), vertex.uv};
+        const auto [entry, isNew] = known.emplace(key, static_cast<uint32_t>(welded.vertices.size()));
+        if (isNew) welded.vertices.push_back(vertex);
         welded.indices.push_back(entry->second);
     }
     return welded;
+}
+
+glm::u8vec4 EncodedColor(glm::vec4 color) {
+    return glm::u8vec4(glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
 }  // namespace bake

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
+#include <glm/gtc/type_precision.hpp>
 #include <vector>
 
 namespace bake {
@@ -39,9 +40,13 @@ struct Mesh {
     void Deform(const std::function<glm::vec3(glm::vec3)>& move);
     /// The part where dot(normal, position) is at least the distance.
     Mesh Clipped(glm::vec3 normal, float distance) const;
-    /// The same triangles with equal vertices shared.
+    /// The same triangles, with one vertex for corners that no pixel could tell apart: as good as the same place and
+    /// normal, and the same colour and uv.
     Mesh Welded() const;
 };
+
+/// Four bytes, as a baked mesh holds a colour.
+glm::u8vec4 EncodedColor(glm::vec4 color);
 
 /// Scales, turns (Euler degrees: z, x, y) and moves, as a node does.
 glm::mat4 Placement(glm::vec3 position, glm::vec3 degrees = glm::vec3(0), glm::vec3 scale = glm::vec3(1));

@@ -64,10 +64,7 @@ Mesh Revolve(const std::vector<Rim>& profile, int segments) {
         for (int i = 0; i <= segments; ++i) {
             const float share = static_cast<float>(i) / segments;
             const glm::vec3 out = Direction(kTurn * (share - 0.5f), 0), up(0, 1, 0);
-            row.push_back({out * rim.position.x + up * rim.position.y,
-                           out * rim.normal.x + up * rim.normal.y,
-                           glm::vec4(1),
-                           {share, 1 - static_cast<float>(rows.size() - 1) / (profile.size() - 1)}});
+            row.push_back({out * rim.position.x + up * rim.position.y, out * rim.normal.x + up * rim.normal.y});
         }
     }
     Mesh mesh;
