@@ -1,5 +1,6 @@
 #include "runner/RunFixture.h"
 #include "runner/track/PlacedSegment.h"
+#include "runner/track/TrackCollection.h"
 #include "runner/track/TrackSegment.h"
 #include "services/content/LocationData.h"
 
@@ -26,6 +27,19 @@ int LiveObstacles(const PlacedSegment& placed) {
     return obstacles ? static_cast<int>(std::ranges::count_if(obstacles->Children(),
                                                               [](const Ref<Node>& child) { return !child->Doomed(); }))
                      : 0;
+}
+
+/// Stars are put this high in the tests, where nothing of a tile's own stands.
+constexpr float kTestStarHeight = 7;
+
+/// The z of each live star at the test's height on the tile, in order.
+std::vector<float> TestStars(const TrackSegment& tile) {
+    std::vector<float> along;
+    for (const Ref<Node>& child : tile.GetNode().Find("Obstacles")->Children()) {
+        if (!child->Doomed() && child->LocalPosition().y == kTestStarHeight) along.push_back(child->LocalPosition().z);
+    }
+    std::ranges::sort(along);
+    return along;
 }
 
 class TrackTest : public RunFixture {
@@ -105,6 +119,37 @@ TEST_F(TrackTest, ClearingTheTrackSparesOnlyTheNewestTile) {
     Track().ClearTrack();
     for (size_t i = 0; i + 1 < ground.size(); ++i) EXPECT_EQ(LiveObstacles(*ground[i]), 0) << "tile " << i;
     EXPECT_EQ(LiveObstacles(*ground.back()), newest);
+}
+
+// A tile far ahead gets its stars a few a frame; a clear that comes meanwhile takes those still to come that it would
+// have taken had they all come at once.
+TEST_F(TrackTest, StarsStillToComeAreTakenByAClearOfTheirTile) {
+    StartRun();
+    const Ref<TrackSegment> tile = Track().Tiles(TrackLayers::Ground).back()->Segment;
+    ASSERT_TRUE(tile);
+    StarPath path;
+    for (int z = 0; z <= 30; z += 3) path.Path.push_back({0, kTestStarHeight, static_cast<float>(z)});
+    tile->StarPaths = {path};
+
+    struct Case {
+        bool whole;
+        std::vector<float> left;
+    };
+    for (const Case& each : {Case{true, {}}, Case{false, {3, 6, 9, 12, 27, 30}}}) {
+        tile->PlacePickupsOnTrack(Track().TrackCollection->BasicPickup, /*animateIn=*/false, 0);
+        for (int frame = 0; frame < 30 && TestStars(*tile).empty(); ++frame) _session.Step();
+        ASSERT_FALSE(TestStars(*tile).empty());
+        ASSERT_LT(TestStars(*tile).size(), 10u) << "all came at once";
+        if (each.whole) {
+            tile->ClearObstacles();
+        } else {
+            // At the stars' height, that reaches the stars from 15 to 24 along.
+            tile->ClearObstacles(/*point=*/19.5f, /*distance=*/9);
+        }
+        _session.Wait(0.5f);
+        EXPECT_EQ(TestStars(*tile), each.left) << each.whole;
+        tile->ClearObstacles();
+    }
 }
 
 TEST_F(TrackTest, ATileThatCannotBeMadeIsReplacedByAPlainOne) {

@@ -97,6 +97,8 @@ Session::Session(SessionOptions options)
     }
     Screen::SetWindowSize(options.Size.x, options.Size.y);
     if (!Boot()) throw StepFailure("the boot scene does not load");
+    // What the boot did belongs to no frame.
+    FrameNotes::Take();
     if (_window) VideoDecoder::LoadLibrariesSoon();
 }
 

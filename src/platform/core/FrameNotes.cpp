@@ -42,11 +42,12 @@ FrameNotes::Scope::~Scope() {
 
 void FrameNotes::Listen(bool listening) {
     State().Listener = std::this_thread::get_id();
-    State().Listening = listening;
+    State().Listening.store(listening, std::memory_order_release);
 }
 
 bool FrameNotes::Listening() {
-    return State().Listening.load(std::memory_order_relaxed);
+    // Acquired, so that a thread that sees it on also sees who listens.
+    return State().Listening.load(std::memory_order_acquire);
 }
 
 std::vector<std::string> FrameNotes::Take() {

@@ -279,7 +279,8 @@ private:
     Event<int> _actionsBoundToScore;
 
     AssetPtr<Texture> _powerupIcon;
-    /// What the runner's pictures are read ahead with, held until the runner holds them itself.
+    /// What the runner's pictures are read ahead with: those it shows while it loads, held until it holds them itself,
+    /// and all of them, hidden ones too, from the cover's lifting until another actor takes over.
     std::vector<platform::AnyAssetPtr> _runnerPictures;
     /// The boss's pictures and its intro's backdrop, read ahead while the way to it is run.
     std::vector<platform::AnyAssetPtr> _bossPictures;

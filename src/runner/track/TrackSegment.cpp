@@ -129,12 +129,15 @@ Routine TrackSegment::PlaceStars(AssetReference basicPickup, bool animateIn, flo
         co_await Services::Addressables()->LoadAssetFromReference<Template>(basicPickup);
     if (!original) co_return;
 
-    std::vector<std::pair<Vec3, int>> stars;
-    ForEachStar([&](Vec3 position, int indexOnPath) { stars.emplace_back(position, indexOnPath); });
+    ForEachStar([&](Vec3 position, int indexOnPath) { _starsToPlace.emplace_back(position, indexOnPath); });
     float turn = animationOffset;
-    for (size_t placed = 0; placed < stars.size(); ++placed) {
-        if (!animateIn && placed > 0 && placed % kStarsPlacedPerFrame == 0) co_await NextFrame();
-        const auto [position, indexOnPath] = stars[placed];
+    for (int placed = 0; !_starsToPlace.empty(); ++placed) {
+        if (!animateIn && placed > 0 && placed % kStarsPlacedPerFrame == 0) {
+            co_await NextFrame();
+            if (_starsToPlace.empty()) break;
+        }
+        const auto [position, indexOnPath] = _starsToPlace.front();
+        _starsToPlace.pop_front();
         const Ref<Node> star = Place(original, position);
         star->Get<Pickup>()->OffsetRotation(indexOnPath);
         if (!animateIn) continue;
@@ -165,8 +168,8 @@ Routine TrackSegment::SpawnPowerup(AssetReference powerupPickup, AssetPtr<Textur
                                    bool disableOnAwake) {
     const AssetPtr<Template> original =
         co_await Services::Addressables()->LoadAssetFromReference<Template>(powerupPickup);
-    // The tile's stars arrive on the frame that the load completes; a copy of the power-up as well would make it one
-    // of the longest frames of play. The tile is far ahead, and a frame later looks the same.
+    // The tile's first stars arrive on the frame that the load completes; a copy of the power-up as well would make it
+    // one of the longest frames of play. The tile is far ahead, and a frame later looks the same.
     co_await NextFrame();
     if (!original || _powerup) co_return;
     _powerup = Place(original, _placedPowerupPosition);
@@ -193,6 +196,7 @@ void TrackSegment::ClearSpeedBoosts() {
 
 void TrackSegment::ClearObstacles() {
     Log::Info("Clearing obstacles!");
+    _starsToPlace.clear();
     for (const Ref<Node>& child : _obstacleChildren) {
         if (child) child->Destroy();
     }
@@ -200,6 +204,9 @@ void TrackSegment::ClearObstacles() {
 
 void TrackSegment::ClearObstacles(float point, float distance) {
     Log::Info("Clearing objects out on track {} dist {} point: {}", GetNode().Name(), distance, point);
+    std::erase_if(_starsToPlace, [&](const std::pair<Vec3, int>& star) {
+        return glm::distance(star.first, kForward * point) < distance;
+    });
     for (const Ref<Node>& child : _obstacleChildren) {
         if (child && glm::distance(child->LocalPosition(), kForward * point) < distance) child->Destroy();
     }

@@ -45,7 +45,7 @@ public:
     void ClearPowerup(Ref<Pickup> pickup);
     void ClearVehicleAndLocationPickups(Ref<Pickup> pickup);
     void ClearSpeedBoosts();
-    /// These two take placed pickups too.
+    /// These two take placed pickups too, and the stars still to come where they clear.
     void ClearObstacles();
     void ClearObstacles(float point, float distance);
     void ResetSegment();
@@ -68,6 +68,9 @@ private:
     RoutineHandle _powerupSpawn;
     Vec3 _placedPowerupPosition{kOutOfReach};
     std::vector<Ref<Node>> _obstacleChildren;
+    /// Stars that are still to be placed, a few a frame, by position and index on their path. A clear takes those
+    /// that it would have taken had they been placed.
+    std::deque<std::pair<Vec3, int>> _starsToPlace;
     std::vector<Ref<SpeedBoostPickup>> _speedBoosts;
     Vec3 _startScale{1};
 
