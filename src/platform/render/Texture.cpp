@@ -191,12 +191,10 @@ void Texture::KeepForNextScreen() {
 
 void Texture::ReadAhead(bool inPerspective, SendAhead send) {
     KeepForNextScreen();
-    const bool wasReading = _ahead.valid();
-    StartReading(inPerspective);
-    if (send == SendAhead::OnFirstDraw && !wasReading) std::erase(Pictures().Reading, this);
+    StartReading(inPerspective, send);
 }
 
-void Texture::StartReading(bool inPerspective) {
+void Texture::StartReading(bool inPerspective, SendAhead send) {
     _inPerspective = _inPerspective || inPerspective;
     // Only what the next upload sends whole is read: one not on the device, or one there that is now seen in
     // perspective for the first time and so wants its smaller levels. Without a device nothing is drawn, and nothing
@@ -204,7 +202,11 @@ void Texture::StartReading(bool inPerspective) {
     if (_file.empty() || !UploadsWhole() || _ahead.valid() || !GpuObject::DevicePresent()) return;
     _ahead = ReadOnItsOwnThread(
         [file = _file, lastLevel = _inPerspective ? LastLevel() : 0] { return ReadLevels(file, lastLevel); });
-    if (std::vector<Texture*>& reading = Pictures().Reading; std::ranges::find(reading, this) == reading.end()) {
+    // One to be sent on its first draw is not waited for by the frames before it.
+    std::vector<Texture*>& reading = Pictures().Reading;
+    if (send == SendAhead::OnFirstDraw) {
+        std::erase(reading, this);
+    } else if (std::ranges::find(reading, this) == reading.end()) {
         reading.push_back(this);
     }
 }

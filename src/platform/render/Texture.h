@@ -68,7 +68,7 @@ public:
     void ReadAhead(bool inPerspective = false, SendAhead send = SendAhead::Soon);
     /// For the renderer, before a frame's first `Upload`: starts reading a picture that is not on the device, as
     /// `ReadAhead` does but for this frame only, so that the pictures a frame shows first are read side by side.
-    void StartReading(bool inPerspective);
+    void StartReading(bool inPerspective, SendAhead send = SendAhead::Soon);
     /// For the renderer, before a frame: sends to the device one picture whose reading ahead is done, so that the frame
     /// that first draws several need not send them all.
     static void UploadOneReadAhead();
