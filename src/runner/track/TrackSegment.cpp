@@ -204,11 +204,10 @@ void TrackSegment::ClearObstacles() {
 
 void TrackSegment::ClearObstacles(float point, float distance) {
     Log::Info("Clearing objects out on track {} dist {} point: {}", GetNode().Name(), distance, point);
-    std::erase_if(_starsToPlace, [&](const std::pair<Vec3, int>& star) {
-        return glm::distance(star.first, kForward * point) < distance;
-    });
+    const auto cleared = [&](Vec3 position) { return glm::distance(position, kForward * point) < distance; };
+    std::erase_if(_starsToPlace, [&](const std::pair<Vec3, int>& star) { return cleared(star.first); });
     for (const Ref<Node>& child : _obstacleChildren) {
-        if (child && glm::distance(child->LocalPosition(), kForward * point) < distance) child->Destroy();
+        if (child && cleared(child->LocalPosition())) child->Destroy();
     }
 }
 
