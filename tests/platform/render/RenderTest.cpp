@@ -82,6 +82,14 @@ protected:
         return stripes;
     }
 
+    /// Draws frames for long enough that the pictures read ahead have come and been sent.
+    static void DrawWhileReading() {
+        for (int frame = 0; frame < 30; ++frame) {
+            Graphics::DrawFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
     static Bitmap Red() {
         Bitmap red(8, 8);
         for (int y = 0; y < red.Height; ++y) {
@@ -365,10 +373,7 @@ TEST_F(Render, APictureReadAheadIsDrawnAndOneAskedForStaysForTheNextScreen) {
 // the next screen has come in is let go, though it was asked for, as if it had never been read.
 TEST_F(Render, APictureReadAheadGoesToTheDeviceEarlyAndIsLetGoIfNotDrawn) {
     const TemporaryFolder folder;
-    Bitmap red(8, 8);
-    for (int y = 0; y < red.Height; ++y) {
-        for (uint8_t* pixel = red.Row(y); pixel != red.Row(y + 1); pixel += 4) pixel[0] = pixel[3] = 255;
-    }
+    const Bitmap red = Red();
     ASSERT_TRUE(Files::Write(folder / "red.png", red.EncodePng()));
     ASSERT_TRUE(Files::Write(folder / "unseen.png", red.EncodePng()));
     const AssetPtr<Texture> shown = Texture::FromFile(folder / "red.png");
@@ -376,10 +381,7 @@ TEST_F(Render, APictureReadAheadGoesToTheDeviceEarlyAndIsLetGoIfNotDrawn) {
     Texture::CountDrawsFromNow();
     shown->ReadAhead();
     unseen->ReadAhead();
-    for (int frame = 0; frame < 30; ++frame) {
-        Graphics::DrawFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    DrawWhileReading();
 
     AddSheet(Color::White(), 0)->Picture = Sprite::Of(shown);
     EXPECT_EQ(At(0.5f, 0.5f), kRed);
@@ -390,10 +392,7 @@ TEST_F(Render, APictureReadAheadGoesToTheDeviceEarlyAndIsLetGoIfNotDrawn) {
 // A picture read ahead to be sent on its first draw stays off the device until then, while one to be sent soon goes.
 TEST_F(Render, APictureReadAheadForItsFirstDrawIsSentOnlyThen) {
     const TemporaryFolder folder;
-    Bitmap red(8, 8);
-    for (int y = 0; y < red.Height; ++y) {
-        for (uint8_t* pixel = red.Row(y); pixel != red.Row(y + 1); pixel += 4) pixel[0] = pixel[3] = 255;
-    }
+    const Bitmap red = Red();
     ASSERT_TRUE(Files::Write(folder / "soon.png", red.EncodePng()));
     ASSERT_TRUE(Files::Write(folder / "later.png", red.EncodePng()));
     const AssetPtr<Texture> soon = Texture::FromFile(folder / "soon.png");
@@ -401,10 +400,7 @@ TEST_F(Render, APictureReadAheadForItsFirstDrawIsSentOnlyThen) {
     Texture::CountDrawsFromNow();
     soon->ReadAhead();
     later->ReadAhead(/*inPerspective=*/false, SendAhead::OnFirstDraw);
-    for (int frame = 0; frame < 30; ++frame) {
-        Graphics::DrawFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    DrawWhileReading();
 
     EXPECT_EQ(Texture::ReleaseUndrawn(), static_cast<size_t>(8 * 8 * 4));
     AddSheet(Color::White(), 0)->Picture = Sprite::Of(later);
@@ -422,10 +418,7 @@ TEST_F(Render, APictureLetGoWhileReadAheadLeavesTheOthersReading) {
     dropped->ReadAhead();
     kept->ReadAhead();
     dropped = nullptr;
-    for (int frame = 0; frame < 30; ++frame) {
-        Graphics::DrawFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    DrawWhileReading();
 
     // Only the one kept went to the device, undrawn.
     EXPECT_EQ(Texture::ReleaseUndrawn(), static_cast<size_t>(8 * 8 * 4));
