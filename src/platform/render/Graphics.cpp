@@ -15,6 +15,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr float kLeastRenderScale = 0.25f;
+/// A software renderer's threads shade only what has been flushed to them, and the main thread sets up every triangle
+/// before that. Handed over in parts, the picture is shaded part by part while the next part is being set up, instead
+/// of all of it after. Each part costs little; a frame in a run is 25-40 thousand triangles.
+constexpr int kSoftwareTrianglesPerFlush = 3000;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -142,7 +146,10 @@ bool Graphics::IsSoftware() {
 void Graphics::DrawFrame() {
     if (!Available()) return;
     Compositor& compositor = TheCompositor();
-    if (!compositor.SmoothEdges) compositor.SmoothEdges = !IsSoftware();
+    if (!compositor.SmoothEdges) {
+        compositor.SmoothEdges = !IsSoftware();
+        if (IsSoftware()) compositor.Brush.TrianglesPerFlush = kSoftwareTrianglesPerFlush;
+    }
 
     const Clock::time_point start = Clock::now();
     Texture::UploadOneReadAhead();

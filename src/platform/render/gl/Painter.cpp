@@ -227,6 +227,10 @@ void Painter::BindTexture(Texture* texture) {
 void Painter::Count(int triangles) {
     ++Stats.DrawCalls;
     Stats.Triangles += triangles;
+    if (TrianglesPerFlush > 0 && (_trianglesUnflushed += triangles) >= TrianglesPerFlush) {
+        glFlush();
+        _trianglesUnflushed = 0;
+    }
 }
 
 }  // namespace platform

@@ -14,6 +14,8 @@ public:
     FrameStats Stats;
     /// The part of the target, in its units, that drawing may change; the rest stays as it was.
     Rect Opening = kWholeScreen;
+    /// Once this many triangles have been handed over, they go to the device at once; 0 leaves that to the device.
+    int TrianglesPerFlush = 0;
 
     Painter();
 
@@ -58,6 +60,7 @@ private:
 
     RenderQueue _queue;
     glm::ivec2 _size;
+    int _trianglesUnflushed = 0;
     /// Whether the camera sees in perspective, so that pictures may be far away and small.
     bool _perspective = false;
     /// Whether a sprite of the camera shows only inside or outside the sprite masks.
