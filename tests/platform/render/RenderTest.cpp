@@ -667,6 +667,8 @@ TEST_F(Render, TheSkyLeavesTheLowRowsToTheFogAndWhatComesAfterIt) {
     EXPECT_EQ(At(picture, 0.1f, 0.95f), kGreen);
     EXPECT_EQ(At(picture, 0.5f, 0.15f), kRed);
     EXPECT_EQ(At(picture, 0.5f, 0.4f), kRed);
+    // Every row is the fog's, the sky's or a mix of the two where they meet: none is left as the target was.
+    for (int y = 0; y < picture.Height; ++y) EXPECT_GT(picture.Row(y)[1] + picture.Row(y)[2], 0) << "row " << y;
 }
 
 // Under the share of the picture that the sky leaves to the fog, no ray rises to the sky's gradient, which starts 0.12

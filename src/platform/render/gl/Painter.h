@@ -36,7 +36,8 @@ private:
     void StartReadingPictures();
     void Upload();
     void PaintItems(std::span<const RenderQueue::Item> items, size_t& instance, bool blended);
-    void PaintSky(const Camera& camera);
+    /// Over the rows above the share `fog` of the picture, from the bottom, which is left to the fog.
+    void PaintSky(const Camera& camera, float fog);
     void PaintCover(Texture* picture, Vec4 tint);
     void PaintScreenTriangle();
     /// Limits drawing to a part of the target and of the opening, in the target's units.
