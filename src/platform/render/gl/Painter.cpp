@@ -14,12 +14,6 @@ namespace {
 /// The sun stands above the viewer's left shoulder, whichever way the camera is turned.
 const Vec3 kToSun = glm::normalize(Vec3(-0.42f, 0.74f, -0.52f));
 
-/// Turns a point of the screen, from -1 to 1 across it, into the direction of the view ray through it.
-Mat4 ScreenToRay(const Camera& camera) {
-    const Vec2 half = camera.Orthographic ? Vec2(0.5f) : camera.HalfExtentsAt(1);
-    return Compose(Vec3(0), camera.GetNode().Rotation(), Vec3(half, 1));
-}
-
 bool IsMirrored(const Mat4& transform) {
     return glm::determinant(glm::mat3(transform)) < 0;
 }
@@ -51,14 +45,10 @@ void Painter::Paint(const Camera* camera, glm::ivec2 size, bool background) {
     ReadWorld(camera);
     const bool sky = background && camera->Background == CameraBackground::Sky;
     if (background && camera->Background == CameraBackground::Solid) Clear(camera->BackgroundColor);
-    // Where the sky would show nothing but the fog, clearing to the fog costs less than drawing the sky. The rows above
-    // need no clear: the sky covers every pixel there that no solid mesh has.
-    const float fog = sky ? FogShareUnderSky(glm::mat3(ScreenToRay(*camera))) : 0;
-    if (sky) {
-        Scissor({0, 0, 1, fog});
-        Clear(_fogColor.WithAlpha(1));
-        Scissor(kWholeScreen);
-    }
+    // Where the sky would show nothing but the fog, clearing to the fog costs less than drawing the sky. The clear is
+    // whole even where the sky is drawn over it: a software renderer clears a whole target for next to nothing, and a
+    // part of one pixel by pixel, which costs as much as the sky's program there.
+    if (sky) Clear(_fogColor.WithAlpha(1));
 
     // Flat shapes on their own need no depth, which spares a software renderer a pass over every pixel.
     const bool hasMeshes = !_queue.Opaque().empty() ||
@@ -84,7 +74,7 @@ void Painter::Paint(const Camera* camera, glm::ivec2 size, bool background) {
 
     size_t instance = 0;
     PaintItems(_queue.Opaque(), instance, false);
-    if (sky) PaintSky(*camera, fog);
+    if (sky) PaintSky(*camera);
     PaintItems(_queue.Sorted(), instance, true);
     glDisable(GL_DEPTH_TEST);
     for (const Material* pass : _queue.Passes()) Cover(*pass);
@@ -165,14 +155,17 @@ void Painter::PaintItems(std::span<const RenderQueue::Item> items, size_t& insta
     FlushBatch();
 }
 
-void Painter::PaintSky(const Camera& camera, float fog) {
+void Painter::PaintSky(const Camera& camera) {
     const ShaderValues& globals = ShaderValues::Global();
+    const Vec2 half = camera.Orthographic ? Vec2(0.5f) : camera.HalfExtentsAt(1);
     Program& program = Use(ProgramKind::Sky, false);
-    program.Set("uScreenToRay", ScreenToRay(camera));
+    const Mat4 screenToRay = Compose(Vec3(0), camera.GetNode().Rotation(), Vec3(half, 1));
+    program.Set("uScreenToRay", screenToRay);
     program.Set("uFog", _fogColor.ToVec4());
     program.Set("uLow", (globals.GetColor("_BottomColor") * _skyTint).ToVec4());
     program.Set("uHigh", (globals.GetColor("_TopColor") * _skyTint).ToVec4());
     glDisable(GL_BLEND);
+    const float fog = FogShareUnderSky(glm::mat3(screenToRay));
     Scissor({0, fog, 1, 1 - fog});
     PaintScreenTriangle();
     Scissor(kWholeScreen);

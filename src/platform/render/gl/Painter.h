@@ -36,8 +36,7 @@ private:
     void StartReadingPictures();
     void Upload();
     void PaintItems(std::span<const RenderQueue::Item> items, size_t& instance, bool blended);
-    /// Over the rows above the share `fog` of the picture, from the bottom, which is left to the fog.
-    void PaintSky(const Camera& camera, float fog);
+    void PaintSky(const Camera& camera);
     void PaintCover(Texture* picture, Vec4 tint);
     void PaintScreenTriangle();
     /// Limits drawing to a part of the target and of the opening, in the target's units.
