@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <numbers>
@@ -652,6 +653,24 @@ TEST(Sprite, ItIsOpaqueOnlyWhereAllThatFilteringReadsIsOpaque) {
     ASSERT_TRUE(variant->OpaqueOver(cases[0].Local));
     *replaced = MakeAsset<Texture>(Bitmap(32, 32));
     EXPECT_TRUE(variant->OpaqueOver(cases[0].Local));
+}
+
+// The window shows the finished picture as it is, opaque, also where a half-clear square left it half clear.
+TEST_F(Render, TheWindowShowsTheFinishedPicture) {
+    _camera->Background = CameraBackground::Solid;
+    _camera->BackgroundColor = kBlue.WithAlpha(0.25f);
+    AddSquare(kRed.WithAlpha(0.5f), {0.1f, -0.2f, 0});
+    // Smooth, as a capture is.
+    Graphics::SetSmoothEdges(true);
+    const Bitmap picture = Graphics::CaptureScreen();
+    Graphics::DrawFrame();
+    Graphics::Present();
+
+    Bitmap shown(picture.Width, picture.Height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, shown.Width, shown.Height, GL_RGBA, GL_UNSIGNED_BYTE, shown.Pixels.data());
+    shown.FlipRows();
+    EXPECT_EQ(shown.Pixels, picture.Pixels);
 }
 
 // Low rows are cleared to the fog and the sky drawn above them; what is drawn after the sky shows in both.

@@ -185,6 +185,13 @@ void Painter::Cover(Texture& picture, glm::ivec2 size) {
     glDisable(GL_SCISSOR_TEST);
 }
 
+void Painter::Copy(Texture& picture) {
+    Use(ProgramKind::Copy, false);
+    BindTexture(&picture);
+    glDisable(GL_BLEND);
+    PaintScreenTriangle();
+}
+
 void Painter::PaintCover(Texture* picture, Vec4 tint) {
     Use(ProgramKind::Cover, false).Set("uTint", tint);
     BindTexture(picture);
