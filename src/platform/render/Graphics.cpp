@@ -92,6 +92,8 @@ public:
         glViewport(0, 0, windowSize.x, windowSize.y);
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_STENCIL_TEST);
+        // A software renderer copies pixel for pixel at a fraction of the cost of blending what it filters over black.
+        if (glm::ivec2(Frame->Size()) == windowSize) return Brush.Copy(*Frame);
         Brush.Clear(Color::Black());
         Brush.Cover(*Frame, windowSize);
     }

@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <numbers>
@@ -654,6 +655,24 @@ TEST(Sprite, ItIsOpaqueOnlyWhereAllThatFilteringReadsIsOpaque) {
     EXPECT_TRUE(variant->OpaqueOver(cases[0].Local));
 }
 
+// The window shows the finished picture as it is, opaque, also where a half-clear square left it half clear.
+TEST_F(Render, TheWindowShowsTheFinishedPicture) {
+    _camera->Background = CameraBackground::Solid;
+    _camera->BackgroundColor = kBlue.WithAlpha(0.25f);
+    AddSquare(kRed.WithAlpha(0.5f), {0.1f, -0.2f, 0});
+    // Smooth, as a capture is.
+    Graphics::SetSmoothEdges(true);
+    const Bitmap picture = Graphics::CaptureScreen();
+    Graphics::DrawFrame();
+    Graphics::Present();
+
+    Bitmap shown(picture.Width, picture.Height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, shown.Width, shown.Height, GL_RGBA, GL_UNSIGNED_BYTE, shown.Pixels.data());
+    shown.FlipRows();
+    EXPECT_EQ(shown.Pixels, picture.Pixels);
+}
+
 // Low rows are cleared to the fog and the sky drawn above them; what is drawn after the sky shows in both.
 TEST_F(Render, TheSkyLeavesTheLowRowsToTheFogAndWhatComesAfterIt) {
     ShaderValues::Global().SetColor("_FogColor", kBlue);
@@ -667,6 +686,8 @@ TEST_F(Render, TheSkyLeavesTheLowRowsToTheFogAndWhatComesAfterIt) {
     EXPECT_EQ(At(picture, 0.1f, 0.95f), kGreen);
     EXPECT_EQ(At(picture, 0.5f, 0.15f), kRed);
     EXPECT_EQ(At(picture, 0.5f, 0.4f), kRed);
+    // Every row is the fog's, the sky's or a mix of the two where they meet: none is left as the target was.
+    for (int y = 0; y < picture.Height; ++y) EXPECT_GT(picture.Row(y)[1] + picture.Row(y)[2], 0) << "row " << y;
 }
 
 // Under the share of the picture that the sky leaves to the fog, no ray rises to the sky's gradient, which starts 0.12

@@ -45,7 +45,9 @@ void Painter::Paint(const Camera* camera, glm::ivec2 size, bool background) {
     ReadWorld(camera);
     const bool sky = background && camera->Background == CameraBackground::Sky;
     if (background && camera->Background == CameraBackground::Solid) Clear(camera->BackgroundColor);
-    // Where the sky would show nothing but the fog, clearing to the fog costs less than drawing the sky.
+    // Where the sky would show nothing but the fog, clearing to the fog costs less than drawing the sky. The clear is
+    // whole even where the sky is drawn over it: a software renderer clears a whole target for next to nothing, and a
+    // part of one pixel by pixel, which costs as much as the sky's program there.
     if (sky) Clear(_fogColor.WithAlpha(1));
 
     // Flat shapes on their own need no depth, which spares a software renderer a pass over every pixel.
@@ -181,6 +183,13 @@ void Painter::Cover(Texture& picture, glm::ivec2 size) {
     Scissor(kWholeScreen);
     PaintCover(&picture, Vec4(1));
     glDisable(GL_SCISSOR_TEST);
+}
+
+void Painter::Copy(Texture& picture) {
+    Use(ProgramKind::Copy, false);
+    BindTexture(&picture);
+    glDisable(GL_BLEND);
+    PaintScreenTriangle();
 }
 
 void Painter::PaintCover(Texture* picture, Vec4 tint) {

@@ -25,6 +25,8 @@ public:
     /// Covers the picture with a material, or a target of that size with another picture.
     void Cover(const Material& material);
     void Cover(Texture& picture, glm::ivec2 size);
+    /// Puts a picture of the target's own size on it, pixel for pixel and opaque: what covering black with it gives.
+    void Copy(Texture& picture);
 
 private:
     /// The rows of a mesh's matrix, and its tint.

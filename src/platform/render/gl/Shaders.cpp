@@ -191,6 +191,14 @@ out vec4 oColor;
 void main() { oColor = texture(uTexture, vUv) * uTint; }
 )";
 
+/// Filtering a picture laid on its own pixels would give each of them back as it is, at several times the cost.
+constexpr const char* kCopyFragment = R"(
+uniform sampler2D uTexture;
+out vec4 oColor;
+
+void main() { oColor = vec4(texelFetch(uTexture, ivec2(gl_FragCoord.xy), 0).rgb, 1.0); }
+)";
+
 /// The samples in the order that a copy adds them up, so that the picture comes out as a copy would make it.
 constexpr const char* kResolveFragment = R"(
 uniform highp sampler2DMS uSamples;
@@ -225,6 +233,7 @@ ShaderSource SourceOf(ProgramKind kind) {
         case ProgramKind::MaskShape: return Assemble(kShapeVertex, kShapeFragment, "MASK");
         case ProgramKind::Glyph: return Assemble(kShapeVertex, kShapeFragment, "GLYPH");
         case ProgramKind::Sky: return Assemble(kScreenVertex, kSkyFragment);
+        case ProgramKind::Copy: return Assemble(kScreenVertex, kCopyFragment);
         case ProgramKind::Resolve:
             return Assemble(kScreenVertex, kResolveFragment, fmt::format("SAMPLES {}", kSamplesPerPixel).c_str(),
                             "310 es");

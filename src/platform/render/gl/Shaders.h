@@ -23,6 +23,8 @@ enum class ProgramKind {
     Glyph,
     Sky,
     Cover,
+    /// Puts a picture of the target's own size on it pixel for pixel, opaque.
+    Copy,
     /// Averages the samples of a multisampled picture, on a device that can read them.
     Resolve,
     Count,
