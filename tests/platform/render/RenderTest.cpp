@@ -452,6 +452,32 @@ TEST_F(Render, MasksAndClipsNestAndEnd) {
     EXPECT_EQ(At(picture, 0.75f, 0.75f), Color::Black());
 }
 
+// A flat shape that hides what is behind it is drawn without blending; any other still blends with it.
+TEST_F(Render, OnlyWholeFlatShapesCoverWithoutBlending) {
+    AddSheet(kRed, 0);
+    Node::Create("Shapes")->Add<ScreenShapes>()->Draw = [](DrawList& list) {
+        const auto fill = [&](float left, Color tint, bool additive) {
+            list.SetStyle({.Additive = additive});
+            list.AddQuad(nullptr,
+                         DrawList::Quad(glm::scale(Mat4(1), Vec3(Screen::Size(), 1)), {left, 0, 0.25f, 1}, {}, tint));
+        };
+        fill(0, kGreen, false);
+        fill(0.25f, kGreen.WithAlpha(0.5f), false);
+        fill(0.5f, kGreen, true);
+    };
+    const Bitmap picture = Graphics::CaptureScreen();
+    const auto near = [&](float x, Color expected) {
+        const Color color = picture.At(x * picture.Width, picture.Height / 2);
+        EXPECT_NEAR(color.r, expected.r, 0.01f) << x;
+        EXPECT_NEAR(color.g, expected.g, 0.01f) << x;
+        EXPECT_NEAR(color.b, expected.b, 0.01f) << x;
+    };
+    near(0.125f, kGreen);
+    near(0.375f, {0.5f, 0.5f, 0, 1});
+    near(0.625f, {1, 1, 0, 1});
+    near(0.875f, kRed);
+}
+
 TEST_F(Render, EqualMeshesAreOneDrawAndUnseenOnesNone) {
     for (const float x : {-0.5f, 0.0f, 0.5f, 50.0f}) AddSquare(kRed, {x, 0, x});
     Graphics::DrawFrame();

@@ -59,6 +59,8 @@ private:
     void FlushBatch();
     /// Whether a batch covers no pixel of the opening, and so would change none.
     bool OutsideOpening(const DrawList::Batch& batch) const;
+    /// Whether a batch hides all that lies behind it wherever it draws, so that blending would change nothing.
+    bool HidesBehind(const DrawList::Batch& batch) const;
 
     RenderQueue _queue;
     glm::ivec2 _size;

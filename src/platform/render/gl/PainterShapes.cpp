@@ -78,7 +78,11 @@ void Painter::FlushBatch() {
     const Color tint = state.Look.InSky ? _skyTint : Color::White();
     Use(ProgramFor(state), state.Look.InWorld).Set("uTint", tint.WithAlpha(state.Look.Additive ? 0 : 1).ToVec4());
     BindTexture(state.Picture);
-    glEnable(GL_BLEND);
+    // A mask changes only the stencil, and a shape that hides what is behind it need not read it: a software renderer
+    // spares a pass over those pixels.
+    const bool maskOnly = WritesStencil(state.Masking);
+    if (maskOnly) glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    maskOnly || HidesBehind(batch) ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     UseStencil(state.Masking, state.MaskDepth);
@@ -88,6 +92,7 @@ void Painter::FlushBatch() {
     glDrawElements(GL_TRIANGLES, batch.IndexCount, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(batch.FirstIndex * sizeof(uint32_t)));
     Count(batch.IndexCount / 3);
+    if (maskOnly) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_STENCIL_TEST);
     Scissor(kWholeScreen);
 }
@@ -114,6 +119,15 @@ bool Painter::OutsideOpening(const DrawList::Batch& batch) const {
     }
     // A pixel is covered where its middle lies inside; a pixel's margin leaves the rounding of the device out of it.
     return glm::any(glm::lessThan(max, Vec2(first) - 1.0f)) || glm::any(glm::greaterThan(min, Vec2(end) + 1.0f));
+}
+
+bool Painter::HidesBehind(const DrawList::Batch& batch) const {
+    const DrawList::State& state = batch.How;
+    // Only a plain colour is sure to be whole everywhere; fog thins what lies far out of doors.
+    if (state.Picture || state.Glyphs || state.Look.Additive || (state.Look.InWorld && _world.w > 0)) return false;
+    const std::span<const DrawList::PackedVertex> vertices = _queue.Shapes().Vertices();
+    const std::span<const uint32_t> indices = _queue.Shapes().Indices().subspan(batch.FirstIndex, batch.IndexCount);
+    return std::ranges::all_of(indices, [&](uint32_t index) { return vertices[index].Tint[3] == 255; });
 }
 
 }  // namespace platform
