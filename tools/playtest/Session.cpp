@@ -37,6 +37,25 @@ double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+/// The processor time that the main thread has spent, and the renderer's threads together, which a busy machine does
+/// not lengthen as it does the wall time of a frame.
+std::pair<double, double> ThreadMilliseconds() {
+    double main = 0, renderer = 0;
+    const std::string self = std::to_string(getpid());
+    for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::ifstream(thread.path() / "comm") >> name;
+        double nanoseconds = 0;
+        std::ifstream(thread.path() / "schedstat") >> nanoseconds;
+        if (thread.path().filename() == self) {
+            main = nanoseconds / 1e6;
+        } else if (name.starts_with("llvmpipe")) {
+            renderer += nanoseconds / 1e6;
+        }
+    }
+    return {main, renderer};
+}
+
 double Rounded(double value) {
     return std::round(value * 1000) / 1000;
 }
@@ -107,6 +126,7 @@ Session::~Session() {
 }
 
 void Session::Step() {
+    const std::pair<double, double> startCpu = _explainOverMs ? ThreadMilliseconds() : std::pair(0.0, 0.0);
     const Clock::time_point start = Clock::now();
     Runtime::Step(kFrameSeconds);
     const double stepMs = MillisecondsSince(start);
@@ -120,7 +140,10 @@ void Session::Step() {
     // A frame belongs to the wipe if the wipe is in its picture; the first frame after it shows the new view.
     const Ref<ViewManager> views = Services::View();
     const bool underWipe = views && views->IsTransitionShowing();
-    if (_explainOverMs) Explain(stepMs, frameMs, underWipe);
+    if (_explainOverMs) {
+        const auto [main, renderer] = ThreadMilliseconds();
+        Explain(stepMs, frameMs, {main - startCpu.first, renderer - startCpu.second}, underWipe);
+    }
     if (underWipe) {
         ++_measures.WipeFrames;
         _measures.WipeFrameMs = std::max(_measures.WipeFrameMs, frameMs.value_or(0));
@@ -140,12 +163,17 @@ void Session::Step() {
     if (Runtime::QuitRequest() && !IgnoreQuit) throw StepFailure("the game has quit");
 }
 
-void Session::Explain(double stepMs, std::optional<double> frameMs, bool underWipe) {
+void Session::Explain(double stepMs, std::optional<double> frameMs, std::pair<double, double> cpuMs, bool underWipe) {
     std::vector<std::string> notes = FrameNotes::Take();
     if (frameMs.value_or(stepMs) <= *_explainOverMs) return;
-    const Json line = {{"long_frame", Time::Frame()}, {"frame_ms", Rounded(frameMs.value_or(0))},
-                       {"step_ms", Rounded(stepMs)},  {"under_wipe", underWipe},
-                       {"in_play", ShowsPlay()},      {"notes", std::move(notes)}};
+    const Json line = {{"long_frame", Time::Frame()},
+                       {"frame_ms", Rounded(frameMs.value_or(0))},
+                       {"step_ms", Rounded(stepMs)},
+                       {"main_cpu_ms", Rounded(cpuMs.first)},
+                       {"renderer_cpu_ms", Rounded(cpuMs.second)},
+                       {"under_wipe", underWipe},
+                       {"in_play", ShowsPlay()},
+                       {"notes", std::move(notes)}};
     fmt::print(stderr, "{}\n", DumpJson(line));
 }
 

@@ -81,7 +81,8 @@ private:
     };
 
     void NoteLogLine(LogLevel level, std::string_view line);
-    void Explain(double stepMs, std::optional<double> frameMs, bool underWipe);
+    /// `cpuMs` is the processor time of the frame: on the main thread, and on the renderer's threads together.
+    void Explain(double stepMs, std::optional<double> frameMs, std::pair<double, double> cpuMs, bool underWipe);
 
     std::mutex _logMutex;
     std::vector<std::string> _allowed;

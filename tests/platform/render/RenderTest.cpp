@@ -1,10 +1,12 @@
 #include <GLES3/gl3.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <numbers>
 #include <thread>
 
 #include "platform/Platform.h"
+#include "platform/core/FrameNotes.h"
 #include "platform/device/Window.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CharacterRenderer.h"
@@ -132,6 +134,30 @@ TEST_F(Render, SortingOrderBeatsDistanceAndSolidMeshesHideWhatIsBehind) {
     AddSquare(kBlue, {-0.5f, 0.5f, 0});
     EXPECT_EQ(At(0.25f, 0.75f), kBlue);
     EXPECT_EQ(At(0.25f, 0.25f), kRed);
+}
+
+// A software renderer builds a variant of a program on its first draw with each state, so each such draw is noted, and
+// only the first.
+TEST_F(Render, TheFirstDrawWithEachStateIsNoted) {
+    FrameNotes::Listen(true);
+    const auto firstDraws = [] {
+        Graphics::DrawFrame();
+        std::vector<std::string> notes = FrameNotes::Take();
+        std::erase_if(notes, [](const std::string& note) { return !note.starts_with("first draw with"); });
+        return notes;
+    };
+    AddSquare(kBlue, {0, 0, 0});
+    const std::vector<std::string> square = firstDraws();
+    AddSquare(kGreen, {0.5f, 0, 0});
+    const std::vector<std::string> again = firstDraws();
+    AddSheet(kRed, 0, 1);
+    const std::vector<std::string> sheet = firstDraws();
+    FrameNotes::Listen(false);
+
+    using testing::ElementsAre, testing::HasSubstr;
+    EXPECT_THAT(square, ElementsAre(HasSubstr("with no picture, depth tested and written")));
+    EXPECT_TRUE(again.empty());
+    EXPECT_THAT(sheet, ElementsAre(HasSubstr("blended, depth tested,")));
 }
 
 TEST_F(Render, OverlaysDrawInAStackOrWithoutAnyBaseCamera) {

@@ -205,6 +205,7 @@ void Painter::PaintScreenTriangle() {
     glBindVertexArray(_emptyArray.Name());
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
+    const auto note = _firstDraws.Note(_inUse, _bound, _bound);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     Count(1);
 }
@@ -223,6 +224,8 @@ void Painter::Scissor(Rect part) const {
 Program& Painter::Use(ProgramKind kind, bool inWorld) {
     Program& program = _programs[static_cast<size_t>(kind)];
     program.Use(kind);
+    _inUse = kind;
+    _bound = nullptr;
     program.Set("uViewProjection", _queue.ViewProjection());
     program.Set("uEye", Vec4(_queue.ViewPosition(), 1));
     program.Set("uWorld", inWorld ? _world : Vec4(0));
@@ -230,7 +233,9 @@ Program& Painter::Use(ProgramKind kind, bool inWorld) {
 }
 
 void Painter::BindTexture(Texture* texture) {
-    glBindTexture(GL_TEXTURE_2D, (texture ? texture : &_white)->Upload(_perspective));
+    Texture& bound = texture ? *texture : _white;
+    _bound = &bound;
+    glBindTexture(GL_TEXTURE_2D, bound.Upload(_perspective));
 }
 
 void Painter::Count(int triangles) {

@@ -4,6 +4,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/RenderQueue.h"
 #include "platform/render/gl/Attribute.h"
+#include "platform/render/gl/FirstDraws.h"
 #include "platform/render/gl/Program.h"
 
 namespace platform {
@@ -76,6 +77,10 @@ private:
     Color _skyTint;
 
     std::array<Program, static_cast<size_t>(ProgramKind::Count)> _programs;
+    /// The program in use and the picture bound, for `_firstDraws`.
+    ProgramKind _inUse = ProgramKind::Count;
+    const Texture* _bound = nullptr;
+    FirstDraws _firstDraws;
     Texture _white;
     Material _plainToon;
     std::vector<Instance> _instances;

@@ -37,6 +37,7 @@ void Painter::PaintMeshes(const RenderQueue::Item& item, size_t firstInstance, s
                                  firstInstance * sizeof(Instance) + vector * sizeof(Vec4));
         glVertexAttribDivisor(kFirstInstanceVector + vector, 1);
     }
+    const auto note = _firstDraws.Note(_inUse, _bound, &material);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(triangles * 3), GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(_firstIndices[firstInstance] * sizeof(uint32_t)), count);
     Count(static_cast<int>(triangles * count));

@@ -89,6 +89,7 @@ void Painter::FlushBatch() {
     Scissor(state.Clip);
 
     glBindVertexArray(_shapeArray.Name());
+    const auto note = _firstDraws.Note(_inUse, _bound, state.Picture);
     glDrawElements(GL_TRIANGLES, batch.IndexCount, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(batch.FirstIndex * sizeof(uint32_t)));
     Count(batch.IndexCount / 3);
