@@ -22,7 +22,7 @@ constexpr int kLeastHeight = 270;
 /// The window library refuses a window wider or taller than this.
 constexpr int kLargestSide = 16384;
 /// How much memory the heap keeps beyond what it was asked for, rather than handing it back.
-constexpr int kHeapSlack = 8 << 20;
+constexpr int kHeapSlack = 4 << 20;
 
 void SetHints(bool offscreen) {
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
