@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <malloc.h>
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -20,6 +21,8 @@ constexpr int kLeastWidth = 480;
 constexpr int kLeastHeight = 270;
 /// The window library refuses a window wider or taller than this.
 constexpr int kLargestSide = 16384;
+/// How much memory the heap keeps beyond what it was asked for, rather than handing it back.
+constexpr int kHeapSlack = 4 << 20;
 
 void SetHints(bool offscreen) {
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -83,6 +86,15 @@ void PinGraphicsDriver() {
         nullptr);
 }
 
+/// A software renderer takes the memory for a frame's triangles and frees it at the end of the frame. Given back to the
+/// system each time, it has to be mapped and cleared page by page anew in the next frame, a tenth of its time to
+/// hand a frame over; kept at hand, it is used again as it is.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_TOP_PAD, kHeapSlack);
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
@@ -111,6 +123,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         return nullptr;
     }
     PinGraphicsDriver();
+    KeepFreedMemory();
     SDL_SetWindowMinimumSize(window->_window, kLeastWidth, kLeastHeight);
     SDL_GL_SetSwapInterval(1);
     GpuObject::SetDevicePresent(true);

@@ -20,6 +20,8 @@ constexpr float kSunkDistance = 18;
 /// a start that jerks or a half-clear sheet between the camera and the runner.
 constexpr float kPassedMargin = 0.5f;
 constexpr float kSinkPerSquareUnit = 2;
+/// Leaves room for the rounding of the distance to the fog's end in a shader.
+constexpr float kFogEndMargin = 1.001f;
 
 }  // namespace
 
@@ -28,8 +30,10 @@ std::pair<glm::ivec2, glm::ivec2> TouchedPixels(Rect part, glm::ivec2 size) {
     return {glm::ivec2(glm::floor(part.Min() * pixels)), glm::ivec2(glm::ceil(part.Max() * pixels))};
 }
 
-void RenderQueue::Collect(const Camera* camera, Rect opening, glm::ivec2 size) {
+void RenderQueue::Collect(const Camera* camera, Rect opening, glm::ivec2 size, std::optional<float> fogLine) {
     Begin(camera, opening, size);
+    const bool fogs = camera && camera->Outdoors && camera->FogStart < camera->FogEnd && camera->FogEnd > 0;
+    _fogLine = fogs ? fogLine : std::nullopt;
     for (Drawable* drawable : Drawable::All()) {
         const bool seen =
             drawable->DrawsOnScreen() ? !camera : camera && camera->CullingMask.Has(drawable->GetNode().Layer());
@@ -127,15 +131,17 @@ void RenderQueue::AddMesh(MeshDraw draw) {
     }
     const bool bent = _camera && _camera->Outdoors && !draw.Backdrop;
     if (bounds.Min == bounds.Max || draw.Tint.a <= 0 || !Sees(_planes, bounds, bent)) return;
+    const bool fades = bent && FadesIntoFog(draw);
+    if (fades && LostInFog(bounds)) return;
     // The opening lies within the picture, so what is in sight through it is in sight. What is in sight but wholly
     // outside the opening stays in the order, to be left out after sorting.
     const size_t firstRun = _runs.size();
     size_t runCount = _openingPlanes && Sees(*_openingPlanes, bounds, bent)
-                          ? AddShownRuns(*_openingPlanes, *draw.Shape, draw.Transform, bent)
+                          ? AddShownRuns(*_openingPlanes, *draw.Shape, draw.Transform, bent, fades)
                           : 0;
     bool outsideOpening = false;
     if (runCount == 0) {
-        runCount = AddShownRuns(_planes, *draw.Shape, draw.Transform, bent);
+        runCount = AddShownRuns(_planes, *draw.Shape, draw.Transform, bent, fades);
         if (runCount == 0) return;
         outsideOpening = _openingPlanes.has_value();
     }
@@ -168,7 +174,35 @@ bool RenderQueue::Sees(const Planes& planes, Bounds bounds, bool bent) const {
     });
 }
 
-size_t RenderQueue::AddShownRuns(const Planes& planes, const Mesh& mesh, const Mat4& transform, bool bent) {
+bool RenderQueue::FadesIntoFog(const MeshDraw& draw) const {
+    // Solid, untextured and fully opaque: drawn before the sky, the fog's colour and nothing of its own, unblended.
+    if (!_fogLine || draw.SortingOrder != 0 || draw.Tint.a != 1) return false;
+    const Material* look = draw.Look;
+    return !look || (look->Tint.a == 1 && look->EffectiveBlend() == BlendMode::Opaque && !look->ShownTexture());
+}
+
+bool RenderQueue::LostInFog(const Bounds& bounds) const {
+    // The fog goes by how far a point lies across the ground before it is bent.
+    const Vec2 eye(ViewPosition().x, ViewPosition().z);
+    const Vec2 nearest = glm::clamp(eye, Vec2(bounds.Min.x, bounds.Min.z), Vec2(bounds.Max.x, bounds.Max.z));
+    if (glm::distance(nearest, eye) < _camera->FogEnd * kFogEndMargin) return false;
+
+    // Both parts of the bend grow with the distance ahead, so the box's highest point is bent no higher than by the
+    // larger of the bends at its ends, and sunk no less than at its near end.
+    const RoadBend bend{_curve, _camera->FogEnd};
+    const float from = bounds.Min.z - ViewPosition().z, to = bounds.Max.z - ViewPosition().z;
+    const Vec2 near = bend.BendAt(from), far = bend.BendAt(to);
+    const Vec3 low = bounds.Min + Vec3(glm::min(near, far), 0) - Vec3(0, bend.SinkAt(to), 0);
+    const Vec3 high = bounds.Max + Vec3(glm::max(near, far), 0) - Vec3(0, bend.SinkAt(from), 0);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point((corner & 1 ? high : low).x, (corner & 2 ? high : low).y, (corner & 4 ? high : low).z);
+        const Vec4 clip = _viewProjection * Vec4(point, 1);
+        if (clip.w <= 0 || clip.y >= *_fogLine * clip.w) return false;
+    }
+    return true;
+}
+
+size_t RenderQueue::AddShownRuns(const Planes& planes, const Mesh& mesh, const Mat4& transform, bool bent, bool fades) {
     // A mesh of one part has just passed the same test. Leaving out only the parts out of sight keeps every triangle
     // drawn in its order, which decides between surfaces at the same depth, in one draw.
     const std::span<const MeshPart> parts = mesh.Parts();
@@ -179,7 +213,8 @@ size_t RenderQueue::AddShownRuns(const Planes& planes, const Mesh& mesh, const M
     size_t count = 0;
     bool joins = false;
     for (const MeshPart& part : parts) {
-        const bool seen = Sees(planes, part.Box.Transformed(transform), bent);
+        const Bounds box = part.Box.Transformed(transform);
+        const bool seen = Sees(planes, box, bent) && !(fades && LostInFog(box));
         if (seen && joins) {
             _runs.back().Count += part.TriangleCount;
         } else if (seen) {

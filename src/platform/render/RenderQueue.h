@@ -69,8 +69,11 @@ public:
 
     /// Asks every drawable that the camera sees, and sorts what they give. Meshes that lie wholly outside `opening`,
     /// the part of a target of `size` pixels that may change, in its units, are left for `Hidden`; the pixels that the
-    /// opening touches count as in it.
-    void Collect(const Camera* camera, Rect opening = kWholeScreen, glm::ivec2 size = {});
+    /// opening touches count as in it. Below `fogLine`, a height on the screen from -1 at its foot to 1 at its top,
+    /// the picture behind the camera's solid meshes shows the fog alone: what would show the fog there too is left
+    /// out.
+    void Collect(const Camera* camera, Rect opening = kWholeScreen, glm::ivec2 size = {},
+                 std::optional<float> fogLine = {});
     std::span<const Item> Opaque() const { return _opaque; }
     std::span<const Item> Sorted() const { return _sorted; }
     /// In sight but outside the opening: not drawn, though their pictures are wanted as if they were.
@@ -91,8 +94,13 @@ private:
     void Sort();
     void CloseSection();
     bool Sees(const Planes& planes, Bounds bounds, bool bent) const;
-    /// Adds the runs of the parts within the planes to `_runs`, and tells how many there are.
-    size_t AddShownRuns(const Planes& planes, const Mesh& mesh, const Mat4& transform, bool bent);
+    /// Whether a mesh is drawn in the fog's colour alone wherever it lies wholly beyond the fog's end.
+    bool FadesIntoFog(const MeshDraw& draw) const;
+    /// Whether a box, bent, lies wholly beyond the fog's end and below the fog line.
+    bool LostInFog(const Bounds& bounds) const;
+    /// Adds the runs of the parts within the planes, and not lost in the fog if `fades`, to `_runs`, and tells how
+    /// many there are.
+    size_t AddShownRuns(const Planes& planes, const Mesh& mesh, const Mat4& transform, bool bent, bool fades);
     /// How far a mesh that gets out of the way has sunk, by how far it lies behind "_PassedZ".
     float SinkOncePassed(const Bounds& bounds) const;
 
@@ -102,6 +110,7 @@ private:
     Planes _planes;
     /// The planes narrowed to the opening, if it leaves out part of the target.
     std::optional<Planes> _openingPlanes;
+    std::optional<float> _fogLine;
     Vec2 _curve;
     bool _sinkPassed = false;
     float _passedZ = 0;

@@ -17,10 +17,15 @@ struct RoadBend {
     Vec2 Curve;
     float FogEnd = 0;
 
-    Vec2 OffsetAt(float ahead) const {
+    Vec2 OffsetAt(float ahead) const { return BendAt(ahead) - Vec2(0, SinkAt(ahead)); }
+    /// The two parts of the offset, each of which grows the further ahead it is.
+    Vec2 BendAt(float ahead) const {
         const float bent = std::max(ahead - kStart, 0.0f) / (kReach - kStart);
+        return Curve * bent * bent;
+    }
+    float SinkAt(float ahead) const {
         const float sunk = std::max(ahead - FogEnd * kSinkShare, 0.0f);
-        return Curve * bent * bent - Vec2(0, sunk * sunk * kSinkRate);
+        return sunk * sunk * kSinkRate;
     }
 };
 

@@ -742,6 +742,36 @@ TEST_F(Render, TheSkyLeavesTheLowRowsToTheFogAndWhatComesAfterIt) {
     for (int y = 0; y < picture.Height; ++y) EXPECT_GT(picture.Row(y)[1] + picture.Row(y)[2], 0) << "row " << y;
 }
 
+TEST_F(Render, WhatTheFogHidesWhereTheSkyIsFogToo) {
+    for (const char* name : {"_SkyboxTint", "_ObjectTint"}) ShaderValues::Global().SetColor(name, Color::White());
+    ShaderValues::Global().SetColor("_FogColor", kBlue);
+    ShaderValues::Global().SetColor("_BottomColor", kGreen);
+    ShaderValues::Global().SetColor("_TopColor", kGreen);
+    _camera->Background = CameraBackground::Sky;
+    _camera->Orthographic = false;
+    _camera->FieldOfView = 90;
+    _camera->Outdoors = true;
+    _camera->FogStart = 2;
+    _camera->FogEnd = 4;
+    // Six ahead, past the fog's end and sunk a little: low down, where the sky is the fog, or up against the sky.
+    struct Case {
+        float y, alpha;
+        bool drawn;
+    };
+    for (const auto& [y, alpha, drawn] : {Case{-3, 1, false}, Case{-3, 0.999f, true}, Case{1, 1, true}}) {
+        SCOPED_TRACE(testing::Message() << "at " << y << ", opacity " << alpha);
+        const Ref<MeshRenderer> square = AddSquare(kRed.WithAlpha(alpha), {0, y, -4});
+        const Bitmap picture = Graphics::CaptureScreen();
+        const float seen = 0.5f + (y - 0.15f) / 12;
+        EXPECT_EQ(At(picture, 0.5f, seen), kBlue);
+        EXPECT_EQ(At(picture, 0.5f, 0.95f), kGreen);
+        Graphics::DrawFrame();
+        // The sky is one triangle.
+        EXPECT_EQ(Graphics::LastFrame().Triangles, drawn ? 3 : 1);
+        square->GetNode().DestroyImmediate();
+    }
+}
+
 // Under the share of the picture that the sky leaves to the fog, no ray rises to the sky's gradient, which starts 0.12
 // below level; and that share reaches nearly as high as it may.
 TEST(Sky, TheFogAloneLiesUnderTheShareLeftToIt) {

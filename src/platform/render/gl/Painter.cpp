@@ -14,6 +14,12 @@ namespace {
 /// The sun stands above the viewer's left shoulder, whichever way the camera is turned.
 const Vec3 kToSun = glm::normalize(Vec3(-0.42f, 0.74f, -0.52f));
 
+/// Turns a point on the screen, from -1 to 1 across it and 1 deep, into the direction that it is seen in.
+Mat4 ScreenToRay(const Camera& camera) {
+    const Vec2 half = camera.Orthographic ? Vec2(0.5f) : camera.HalfExtentsAt(1);
+    return Compose(Vec3(0), camera.GetNode().Rotation(), Vec3(half, 1));
+}
+
 bool IsMirrored(const Mat4& transform) {
     return glm::determinant(glm::mat3(transform)) < 0;
 }
@@ -41,9 +47,12 @@ void Painter::Paint(const Camera* camera, glm::ivec2 size, bool background) {
     _size = size;
     Scissor(kWholeScreen);
     _perspective = camera && !camera->Orthographic;
-    _queue.Collect(camera, Opening, size);
-    ReadWorld(camera);
     const bool sky = background && camera->Background == CameraBackground::Sky;
+    const float fogUnderSky = sky ? FogShareUnderSky(glm::mat3(ScreenToRay(*camera))) : 0;
+    // A pixel short of the rows that the sky leaves to the fog, for the rounding of the device.
+    const float fogRows = std::round(fogUnderSky * size.y) - 1;
+    _queue.Collect(camera, Opening, size, fogRows > 0 ? std::optional(fogRows / size.y * 2 - 1) : std::nullopt);
+    ReadWorld(camera);
     if (background && camera->Background == CameraBackground::Solid) Clear(camera->BackgroundColor);
     // Where the sky would show nothing but the fog, clearing to the fog costs less than drawing the sky. The clear is
     // whole even where the sky is drawn over it: a software renderer clears a whole target for next to nothing, and a
@@ -74,7 +83,7 @@ void Painter::Paint(const Camera* camera, glm::ivec2 size, bool background) {
 
     size_t instance = 0;
     PaintItems(_queue.Opaque(), instance, false);
-    if (sky) PaintSky(*camera);
+    if (sky) PaintSky(*camera, fogUnderSky);
     PaintItems(_queue.Sorted(), instance, true);
     glDisable(GL_DEPTH_TEST);
     for (const Material* pass : _queue.Passes()) Cover(*pass);
@@ -155,17 +164,14 @@ void Painter::PaintItems(std::span<const RenderQueue::Item> items, size_t& insta
     FlushBatch();
 }
 
-void Painter::PaintSky(const Camera& camera) {
+void Painter::PaintSky(const Camera& camera, float fog) {
     const ShaderValues& globals = ShaderValues::Global();
-    const Vec2 half = camera.Orthographic ? Vec2(0.5f) : camera.HalfExtentsAt(1);
     Program& program = Use(ProgramKind::Sky, false);
-    const Mat4 screenToRay = Compose(Vec3(0), camera.GetNode().Rotation(), Vec3(half, 1));
-    program.Set("uScreenToRay", screenToRay);
+    program.Set("uScreenToRay", ScreenToRay(camera));
     program.Set("uFog", _fogColor.ToVec4());
     program.Set("uLow", (globals.GetColor("_BottomColor") * _skyTint).ToVec4());
     program.Set("uHigh", (globals.GetColor("_TopColor") * _skyTint).ToVec4());
     glDisable(GL_BLEND);
-    const float fog = FogShareUnderSky(glm::mat3(screenToRay));
     Scissor({0, fog, 1, 1 - fog});
     PaintScreenTriangle();
     Scissor(kWholeScreen);

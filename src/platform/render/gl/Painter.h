@@ -41,7 +41,8 @@ private:
     void StartReadingPictures();
     void Upload();
     void PaintItems(std::span<const RenderQueue::Item> items, size_t& instance, bool blended);
-    void PaintSky(const Camera& camera);
+    /// `fog` is the share of the picture, from its foot, where the sky shows the fog alone.
+    void PaintSky(const Camera& camera, float fog);
     void PaintCover(Texture* picture, Vec4 tint);
     void PaintScreenTriangle();
     /// Limits drawing to a part of the target and of the opening, in the target's units.
