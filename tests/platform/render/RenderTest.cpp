@@ -157,7 +157,7 @@ TEST_F(Render, TheFirstDrawWithEachStateIsNoted) {
     using testing::ElementsAre, testing::HasSubstr;
     EXPECT_THAT(square, ElementsAre(HasSubstr("with no picture, depth tested and written")));
     EXPECT_TRUE(again.empty());
-    EXPECT_THAT(sheet, ElementsAre(HasSubstr("blended, depth tested,")));
+    EXPECT_THAT(sheet, ElementsAre(HasSubstr("with a picture, depth tested,")));
 }
 
 TEST_F(Render, OverlaysDrawInAStackOrWithoutAnyBaseCamera) {
