@@ -47,6 +47,8 @@ public:
     Painter Brush;
     FrameStats LastFrame;
     std::optional<bool> SmoothEdges;
+    /// Whether the device is a software renderer, once asked.
+    std::optional<bool> Software;
     float RenderScale = 1;
     std::unique_ptr<RenderTexture> Frame;
 
@@ -148,10 +150,12 @@ bool Graphics::IsSoftware() {
 void Graphics::DrawFrame() {
     if (!Available()) return;
     Compositor& compositor = TheCompositor();
-    if (!compositor.SmoothEdges) {
-        compositor.SmoothEdges = !IsSoftware();
-        if (IsSoftware()) compositor.Brush.TrianglesPerFlush = kSoftwareTrianglesPerFlush;
+    // The game chooses smooth edges before its first frame; handing triangles over in parts hangs on the device alone.
+    if (!compositor.Software) {
+        compositor.Software = IsSoftware();
+        if (*compositor.Software) compositor.Brush.TrianglesPerFlush = kSoftwareTrianglesPerFlush;
     }
+    if (!compositor.SmoothEdges) compositor.SmoothEdges = !*compositor.Software;
 
     const Clock::time_point start = Clock::now();
     Texture::UploadOneReadAhead();
