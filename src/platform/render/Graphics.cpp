@@ -86,9 +86,9 @@ public:
         target.EndDrawing();
     }
 
-    /// Puts the finished picture on the window. It is drawn there rather than copied: a software renderer makes the
-    /// program behind a copy anew in every run, which held the first frame up for tens of milliseconds, while it keeps
-    /// the programs of our own shaders from one run to the next.
+    /// Puts the finished picture on the window, drawn by a program of ours rather than with the device's copy: a
+    /// software renderer makes the program behind that copy anew in every run, which held the first frame up for tens
+    /// of milliseconds, while it keeps the programs of our own shaders from one run to the next.
     void Show(glm::ivec2 windowSize) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, windowSize.x, windowSize.y);
