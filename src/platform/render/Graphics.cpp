@@ -47,6 +47,8 @@ public:
     Painter Brush;
     FrameStats LastFrame;
     std::optional<bool> SmoothEdges;
+    /// Whether the device is a software renderer, once asked.
+    std::optional<bool> Software;
     float RenderScale = 1;
     std::unique_ptr<RenderTexture> Frame;
 
@@ -84,9 +86,9 @@ public:
         target.EndDrawing();
     }
 
-    /// Puts the finished picture on the window. It is drawn there rather than copied: a software renderer makes the
-    /// program behind a copy anew in every run, which held the first frame up for tens of milliseconds, while it keeps
-    /// the programs of our own shaders from one run to the next.
+    /// Puts the finished picture on the window, drawn by a program of ours rather than with the device's copy: a
+    /// software renderer makes the program behind that copy anew in every run, which held the first frame up for tens
+    /// of milliseconds, while it keeps the programs of our own shaders from one run to the next.
     void Show(glm::ivec2 windowSize) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, windowSize.x, windowSize.y);
@@ -148,10 +150,12 @@ bool Graphics::IsSoftware() {
 void Graphics::DrawFrame() {
     if (!Available()) return;
     Compositor& compositor = TheCompositor();
-    if (!compositor.SmoothEdges) {
-        compositor.SmoothEdges = !IsSoftware();
-        if (IsSoftware()) compositor.Brush.TrianglesPerFlush = kSoftwareTrianglesPerFlush;
+    // The game chooses smooth edges before its first frame; handing triangles over in parts hangs on the device alone.
+    if (!compositor.Software) {
+        compositor.Software = IsSoftware();
+        if (*compositor.Software) compositor.Brush.TrianglesPerFlush = kSoftwareTrianglesPerFlush;
     }
+    if (!compositor.SmoothEdges) compositor.SmoothEdges = !*compositor.Software;
 
     const Clock::time_point start = Clock::now();
     Texture::UploadOneReadAhead();
