@@ -11,6 +11,8 @@
 namespace platform {
 namespace {
 
+constexpr GLuint64 kLongestWaitNanoseconds = 1'000'000'000;
+
 /// The sun stands above the viewer's left shoulder, whichever way the camera is turned.
 const Vec3 kToSun = glm::normalize(Vec3(-0.42f, 0.74f, -0.52f));
 
@@ -247,10 +249,20 @@ void Painter::BindTexture(Texture* texture) {
 void Painter::Count(int triangles) {
     ++Stats.DrawCalls;
     Stats.Triangles += triangles;
-    if (TrianglesPerFlush > 0 && (_trianglesUnflushed += triangles) >= TrianglesPerFlush) {
-        glFlush();
-        _trianglesUnflushed = 0;
+    if (TrianglesPerFlush > 0 && (_trianglesUnflushed += triangles) >= TrianglesPerFlush) HandOver();
+}
+
+void Painter::HandOver() {
+    _trianglesUnflushed = 0;
+    // Each part that waits to be shaded holds memory of its own, tens of megabytes if parts pile up behind a slow
+    // frame; so while two wait, the next is not handed over before the older is done.
+    if (const auto oldest = static_cast<GLsync>(_handedOver.front())) {
+        glClientWaitSync(oldest, 0, kLongestWaitNanoseconds);
+        glDeleteSync(oldest);
     }
+    std::shift_left(_handedOver.begin(), _handedOver.end(), 1);
+    _handedOver.back() = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
 }
 
 }  // namespace platform

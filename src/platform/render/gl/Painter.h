@@ -50,6 +50,8 @@ private:
     Program& Use(ProgramKind kind, bool inWorld);
     void BindTexture(Texture* texture);
     void Count(int triangles);
+    /// Flushes what has been drawn so far.
+    void HandOver();
 
     // In PainterMeshes.cpp.
     void PaintMeshes(const RenderQueue::Item& item, size_t firstInstance, size_t count, bool blended);
@@ -67,6 +69,8 @@ private:
     RenderQueue _queue;
     glm::ivec2 _size;
     int _trianglesUnflushed = 0;
+    /// The device's fences (GLsync) behind the parts handed over that may still wait to be shaded, oldest first.
+    std::array<void*, 2> _handedOver{};
     /// Whether the camera sees in perspective, so that pictures may be far away and small.
     bool _perspective = false;
     /// Whether a sprite of the camera shows only inside or outside the sprite masks.
